@@ -1,0 +1,64 @@
+// Checks a decoder's arguments and walks its region.
+#pragma once
+
+#include "frame/checks.h"
+#include "frame/columns.h"
+#include "frame/luma_chroma.h"
+#include "frame/map_bytes.h"
+
+namespace kroqw::decode {
+
+inline constexpr auto DecodePixel = []<class Arithmetic, class L>(Arithmetic, const Pixel<L>& pixel) {
+  return Arithmetic::Apply(pixel[0], Arithmetic::Terms(Chroma<L>{pixel[1], pixel[2]}));
+};
+
+// Calls write(r, pairs) with the R, G and B of each row of the group.
+template <class Arithmetic, class L, size_t kRows>
+inline void DecodeGroup(const ChromaGroup<L, kRows>& group, auto write) {
+  const auto terms = Arithmetic::Terms(group.chroma);
+  Repeat<kRows>([&](int r) {
+    write(r,
+          Pairs<Pixel<L>>{Arithmetic::Apply(group.luma[r].even, terms), Arithmetic::Apply(group.luma[r].odd, terms)});
+  });
+}
+
+inline Pixel<uint8_t> Clamped(const Pixel<int32_t>& rgb) {
+  return MakeArray<3>([&](int k) { return ClampToByte(rgb[k]); });
+}
+
+inline void PutPair(const auto& row, ptrdiff_t x, const Pairs<Pixel<int32_t>>& pair) {
+  row.Put(x, Clamped(pair.even));
+  row.Put(x + 1, Clamped(pair.odd));
+}
+
+template <class Arithmetic, Subsampled Src, class Dst>
+[[gnu::flatten]] void DecodeBands(Src src, Dst dst, ptrdiff_t width, ptrdiff_t height) {
+  for (ptrdiff_t band = 0; band < height / ptrdiff_t{Src::kRows}; ++band) {
+    const auto from = src.Band(band);
+    const auto to = RowsOfBand<Src::kRows>(dst, band);
+    ForEachRun(Arithmetic{}, 0, width, [&]<class Run>(Run, ptrdiff_t begin, ptrdiff_t end) {
+      const auto vectorStep = [&](ptrdiff_t x) {
+        DecodeGroup<Run>(from.Load(x), [&](int r, const auto& pairs) { to[r].StorePairs(x, pairs); });
+      };
+      const auto scalarStep = [&](ptrdiff_t x) {
+        DecodeGroup<Run>(from.Get(x), [&](int r, const auto& pair) { PutPair(to[r], x, pair); });
+      };
+      ForEachColumn<kPairBlock, 2>(begin, end, vectorStep, scalarStep);
+    });
+  }
+}
+
+// `Arithmetic` may be a Split.
+template <class Arithmetic, class Src, class Dst>
+inline Status Decode(const Src& src, const Dst& dst, ImageSize size, Checks checks = {}) {
+  if (const Status error = CheckArguments(checks, size, src, dst)) return error;
+  if constexpr (Subsampled<Src>) {
+    DecodeBands<Arithmetic>(src, dst, size.width, size.height);
+    return CompletionStatus<Src>(size);
+  } else {
+    MapBytes(src, dst, size, Arithmetic{}, DecodePixel);
+    return StatusOk;
+  }
+}
+
+}  // namespace kroqw::decode

@@ -1,0 +1,83 @@
+// The BT.601 arithmetics, by the exports that use them.
+#pragma once
+
+#include "encode/arithmetic.h"
+
+namespace kroqw::encode {
+
+using Bt601PlusHalf = ExactQ16<CoefficientSetBt601Studio, kChromaPlusHalf>;
+using Bt601PlusEighth = ExactQ16<CoefficientSetBt601Studio, kChromaPlusEighth>;
+
+// The blocks of planar 4:4:4.
+inline constexpr ProductSums kBt601Planar444 = {
+    .luma = {CoefficientSetBt601Studio.luma, 8, 4224, 8},  // 16.5
+    .cb = {CoefficientSetBt601Studio.cb, 9, 16448, 7},     // 128.5
+    .cr = {CoefficientSetBt601Studio.cr, 9, 16448, 7},
+};
+
+// The blocks of planar 4:2:0 from three-byte RGB. The weights have 12 fractional bits, rounded down.
+inline constexpr ProductSums kBt601Q12Planar420 = {
+    .luma = {{1052, 2064, 401}, 9, 132, 3},    // 16.5
+    .cb = {{-607, -1192, 1798}, 11, 1028, 3},  // 128.5
+    .cr = {{1798, -1508, -291}, 11, 1028, 3},
+};
+
+// The blocks of three-byte 4:4:4. The weights have 15 fractional bits; red and green are cut to sixteenths together,
+// and blue on its own.
+struct Bt601Q15 {
+  template <class L>
+  static L Luma(const Pixel<L>& rgb) {
+    return Output(rgb, {8421, 16515, 3211}, 264);  // 16.5
+  }
+
+  template <unsigned kPixels, class L>
+  static Chroma<L> ChromaOf(const Pixel<L>& rgb) {
+    return {Output(rgb, {-4850, -9535, 14385}, 2056), Output(rgb, {14385, -12059, -2327}, 2056)};  // 128.5
+  }
+
+ private:
+  template <class L>
+  static L Output(const Pixel<L>& rgb, RgbWeights w, int16_t bias) {
+    return (ToWords(WeightedSum(rgb[0], w.r, rgb[1], w.g) >> 11) + MulHigh(rgb[2] << 5, w.b) + bias) >> 4;
+  }
+};
+
+// Semi-planar 4:2:0, in single precision. The order of the sums follows the order of the source's bytes.
+template <ChannelOrder kOrder>
+struct Bt601Float {
+  template <class L>
+  static L Luma(const Pixel<L>& rgb) {
+    return InFloat(rgb, [](auto r, auto g, auto b) {
+      r *= 0.257f, g *= 0.504f, b *= 0.098f;
+      return kOrder == Bgr ? (b + 16.5f) + (g + r) : (r + 16.5f) + (b + g);
+    });
+  }
+
+  template <unsigned kPixels, class L>
+  static Chroma<L> ChromaOf(const Pixel<L>& sum) {
+    // Scaling by a power of two is exact, so the mean may be taken in the weights.
+    static constexpr float kShare = 1.0f / kPixels;
+    const auto cb = [](auto r, auto g, auto b) {
+      r *= -0.148f * kShare, g *= -0.291f * kShare, b *= 0.439f * kShare;
+      return (kOrder == Bgr ? (b + r) + g : b + (g + r)) + 128.5f;
+    };
+    const auto cr = [](auto r, auto g, auto b) {
+      r *= 0.439f * kShare, g *= -0.368f * kShare, b *= -0.071f * kShare;
+      return (kOrder == Bgr ? g + (b + r) : b + (g + r)) + 128.5f;
+    };
+    return {InFloat(sum, cb), InFloat(sum, cr)};
+  }
+
+ private:
+  static int32_t InFloat(const Pixel<int32_t>& rgb, auto formula) {
+    return Truncate(formula(ToFloat(rgb[0]), ToFloat(rgb[1]), ToFloat(rgb[2])));
+  }
+
+  static I16x8 InFloat(const Pixel<I16x8>& rgb, auto formula) {
+    const auto low = [&](int k) { return ToFloat(WidenLow(As<U16x8>(rgb[k]))); };
+    const auto high = [&](int k) { return ToFloat(WidenHigh(As<U16x8>(rgb[k]))); };
+    return Narrow<int16_t>(Truncate(formula(low(0), low(1), low(2))), Truncate(formula(high(0), high(1), high(2))));
+  }
+};
+
+}  // namespace kroqw::encode

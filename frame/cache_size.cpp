@@ -1,0 +1,58 @@
+#include "frame/cache_size.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace kroqw {
+namespace {
+
+struct CacheDescriptor {
+  uint8_t descriptor;
+  uint8_t sizeCode;  // m in the high four bits and e in the low four, for m * 2^(e + 18) bytes
+};
+
+// Largest first, which is the order of the search.
+constexpr CacheDescriptor CacheDescriptorTable[] = {
+    {0xEC, 0xC3},                                                                        // 24 MB
+    {0xEB, 0x93},                                                                        // 18 MB
+    {0x4D, 0x16},                                                                        // 16 MB
+    {0xEA, 0x34}, {0x4C, 0x34},                                                          // 12 MB
+    {0xE4, 0x15}, {0xDE, 0x15}, {0x4B, 0x15}, {0x47, 0x15},                              // 8 MB
+    {0x4E, 0x33}, {0x4A, 0x33},                                                          // 6 MB
+    {0xE3, 0x14}, {0xDD, 0x14}, {0xD8, 0x14}, {0x49, 0x14}, {0x29, 0x14}, {0x46, 0x14},  // 4 MB
+    {0x48, 0x32},                                                                        // 3 MB
+    {0xE2, 0x13}, {0xDC, 0x13}, {0xD7, 0x13}, {0xD2, 0x13},                              // 2 MB
+    {0x25, 0x13}, {0x7D, 0x13}, {0x85, 0x13}, {0x45, 0x13},                              //
+    {0xD6, 0x12}, {0xD1, 0x12}, {0x23, 0x12}, {0x87, 0x12},                              // 1 MB
+    {0x7C, 0x12}, {0x78, 0x12}, {0x84, 0x12}, {0x44, 0x12},                              //
+    {0xD0, 0x11}, {0x22, 0x11}, {0x7B, 0x11}, {0x80, 0x11}, {0x86, 0x11},                // 512 KB
+    {0x3E, 0x11}, {0x7F, 0x11}, {0x83, 0x11}, {0x43, 0x11},
+};
+
+// The vendor whose descriptors the table holds, as leaf 0 gives it.
+bool UsesDescriptorTable(const CpuidRegisters& vendor) {
+  return vendor.ebx == 0x756e6547 && vendor.edx == 0x49656e69 && vendor.ecx == 0x6c65746e;
+}
+
+int32_t SizeFromDescriptors(const CpuidRegisters& leaf2) {
+  if ((leaf2.eax & 0xff) != 1) return 0;  // how often the leaf must be asked
+  const auto valid = [](uint32_t word) { return word >> 31 ? 0 : word; };
+  const auto descriptors = std::bit_cast<std::array<uint8_t, 16>>(
+      std::array{valid(leaf2.eax & ~0xffu), valid(leaf2.ebx), valid(leaf2.ecx), valid(leaf2.edx)});
+  for (const auto [descriptor, sizeCode] : CacheDescriptorTable) {
+    if (std::ranges::count(descriptors, descriptor) > 0) return (sizeCode >> 4) << ((sizeCode & 0xf) + 18);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int32_t PerCoreCacheSize(CpuidFunction cpuid) {
+  const CpuidRegisters leaf0 = cpuid(0, 0);
+  if (!UsesDescriptorTable(leaf0)) return 0;
+  const int32_t cores = leaf0.eax >= 4 ? static_cast<int32_t>(cpuid(4, 0).eax >> 26) + 1 : 1;
+  return SizeFromDescriptors(cpuid(2, 0)) / cores;
+}
+
+}  // namespace kroqw

@@ -1,0 +1,47 @@
+// How the columns of a row are shared between arithmetics, and between vector and scalar code.
+//
+// The two are independent. Which arithmetic a column gets is part of an export's result, and never changes. Whether
+// vector or scalar code computes it cannot be seen, since every arithmetic has both forms.
+#pragma once
+
+#include <cstddef>
+
+namespace kroqw {
+
+// The column at which one arithmetic hands over to the next, given the row's width.
+using Boundary = ptrdiff_t (*)(ptrdiff_t width);
+
+template <ptrdiff_t kPixels>
+constexpr ptrdiff_t WholeBlocks(ptrdiff_t width) {
+  return width - width % kPixels;
+}
+
+// `Blocks` left of the boundary and `Tail` from it on. Either may be a Split itself.
+template <Boundary kBoundary, class Blocks, class Tail>
+struct Split {
+  Blocks blocks;
+  Tail tail;
+};
+
+// Calls run(arithmetic, begin, end) for each run of columns that has one arithmetic.
+template <class Arithmetic, class Run>
+inline void ForEachRun(const Arithmetic& arithmetic, ptrdiff_t begin, ptrdiff_t end, Run run) {
+  run(arithmetic, begin, end);
+}
+
+template <Boundary kBoundary, class Blocks, class Tail, class Run>
+inline void ForEachRun(const Split<kBoundary, Blocks, Tail>& split, ptrdiff_t begin, ptrdiff_t end, Run run) {
+  const ptrdiff_t boundary = kBoundary(end);
+  ForEachRun(split.blocks, begin, boundary, run);
+  ForEachRun(split.tail, boundary, end, run);
+}
+
+// Calls vectorStep(x) while kVectorPixels remain, then scalarStep(x) while kScalarPixels do.
+template <ptrdiff_t kVectorPixels, ptrdiff_t kScalarPixels = 1, class VectorStep, class ScalarStep>
+inline void ForEachColumn(ptrdiff_t begin, ptrdiff_t end, VectorStep vectorStep, ScalarStep scalarStep) {
+  ptrdiff_t x = begin;
+  for (; x <= end - kVectorPixels; x += kVectorPixels) vectorStep(x);
+  for (; x <= end - kScalarPixels; x += kScalarPixels) scalarStep(x);
+}
+
+}  // namespace kroqw

@@ -1,0 +1,160 @@
+// Loads and stores of interleaved pixels, one channel a vector, for one to four channels of any sample type.
+// Each moves kLanes<T> pixels and touches exactly their bytes.
+#pragma once
+
+#include "frame/simd/shuffle.h"
+#include "frame/simd/vector.h"
+
+namespace kroqw {
+namespace interleave {
+
+// Interleaves the first half of all lanes with the second half. Repeated, it transposes: log2(kCount) rounds take
+// channels to pixels, and log2(lanes) rounds take pixels to channels.
+template <int kRounds, Vector V, size_t kCount>
+inline std::array<V, kCount> Riffle(std::array<V, kCount> v) {
+  Repeat<kRounds>([&](int) {
+    v = MakeArray<kCount>([&](int k) {
+      return k % 2 == 0 ? InterleaveLow(v[k / 2], v[(k + kCount) / 2]) : InterleaveHigh(v[k / 2], v[(k + kCount) / 2]);
+    });
+  });
+  return v;
+}
+
+template <Vector To, Vector From, size_t kCount>
+inline std::array<To, kCount> AllAs(const std::array<From, kCount>& v) {
+  return MakeArray<kCount>([&](int k) { return As<To>(v[k]); });
+}
+
+template <size_t kBytes>
+using Unsigned = std::conditional_t<kBytes == 2, uint16_t, uint32_t>;
+
+// SSE3 has no byte shuffle, so three narrow channels go by way of wider ones: two pixels a0 b0 c0 a1 b1 c1 are also
+// one pixel of three double-width samples (a0 b0) (c0 a1) (b1 c1). Masks and shifts convert between the two.
+template <Vector Wide>
+struct Halves {
+  static constexpr int kBits = 4 * sizeof(LaneOf<Wide>);
+  static constexpr LaneOf<Wide> kLow = (1 << kBits) - 1;
+  static constexpr LaneOf<Wide> kHigh = kLow << kBits;
+
+  static Pixel<Wide> ToChannels(const Pixel<Wide>& v) {
+    return {(v[0] & kLow) | (v[1] & kHigh), (v[0] >> kBits) | (v[2] << kBits), (v[1] & kLow) | (v[2] & kHigh)};
+  }
+  static Pixel<Wide> FromChannels(const Pixel<Wide>& v) {
+    return {(v[0] & kLow) | (v[1] << kBits), (v[2] & kLow) | (v[0] & kHigh), (v[1] >> kBits) | (v[2] & kHigh)};
+  }
+};
+
+template <class T>
+inline Pixel<Vec<T>> LoadThree(const uint8_t* from) {
+  using V = Vec<T>;
+  if constexpr (sizeof(T) < 4) {
+    using Wide = Unsigned<2 * sizeof(T)>;
+    return AllAs<V>(Halves<Vec<Wide>>::ToChannels(LoadThree<Wide>(from)));
+  } else {
+    // Loads that start at channel k have it in their first lane, and with four lanes also in their last.
+    return MakeArray<3>([&](int k) {
+      const uint8_t* channel = from + k * sizeof(T);
+      if constexpr (sizeof(T) == 4) return Pick<0, 3, 0, 3>(Load<V>(channel), Load<V>(channel + 24));
+      if constexpr (sizeof(T) == 8) return V{Load<T>(channel), Load<T>(channel + 24)};
+    });
+  }
+}
+
+inline void StoreThree(uint8_t* to, const Pixel<U16x8>& v) {
+  // Each pixel is padded to eight bytes and stored so that the next one overwrites the padding.
+  const auto padded = Riffle<2>(std::array{v[0], v[1], v[2], v[2]});
+  Repeat<3>([&](int k) {
+    StoreLow(to + 12 * k, padded[k]);
+    StoreHigh(to + 12 * k + 6, padded[k]);
+  });
+  // The last store must end with the last pixel, so it starts at the padding before it, which repeats channel 2.
+  StoreLow(to + 36, padded[3]);
+  StoreLow(to + 40, ShiftLanesDown<3>(padded[3]));
+}
+
+template <Vector V>
+inline void StoreThree(uint8_t* to, const Pixel<V>& v) {
+  constexpr size_t kSize = sizeof(LaneOf<V>);
+  const auto [a, b, c] = v;
+  if constexpr (kSize == 1) {
+    StoreThree(to, Halves<U16x8>::FromChannels(AllAs<U16x8>(v)));
+  } else if constexpr (kSize == 2) {
+    StoreThree(to, AllAs<U16x8>(v));
+  } else if constexpr (kSize == 4) {
+    const V ab = Pick<0, 2, 0, 2>(a, b), bc = Pick<1, 3, 1, 3>(b, c), ca = Pick<0, 2, 1, 3>(c, a);
+    Store(to, Pick<0, 2, 0, 2>(ab, ca));
+    Store(to + 16, Pick<0, 2, 1, 3>(bc, ab));
+    Store(to + 32, Pick<1, 3, 1, 3>(ca, bc));
+  } else {
+    Store(to, V{a[0], b[0]});
+    Store(to + 16, V{c[0], a[1]});
+    Store(to + 32, V{b[1], c[1]});
+  }
+}
+
+}  // namespace interleave
+
+// The channels of the interleaved pixels in `v`, for one, two or four channels.
+template <Vector V, size_t kChannels>
+inline Pixel<V, kChannels> Deinterleave(const std::array<V, kChannels>& v) {
+  using T = LaneOf<V>;
+  if constexpr (kChannels == 1) {
+    return v;
+  } else if constexpr (kChannels == 2 && sizeof(T) == 1) {
+    return {As<V>(Narrow<uint8_t>(EvenBytes(v[0]), EvenBytes(v[1]))),
+            As<V>(Narrow<uint8_t>(OddBytes(v[0]), OddBytes(v[1])))};
+  } else if constexpr (kChannels == 2 && sizeof(T) == 4) {
+    return {Pick<0, 2, 0, 2>(v[0], v[1]), Pick<1, 3, 1, 3>(v[0], v[1])};
+  } else {
+    static_assert(kChannels == 2 || kChannels == 4);
+    return interleave::Riffle<std::countr_zero(unsigned{kLanes<T>})>(v);
+  }
+}
+
+// The inverse of Deinterleave.
+template <Vector V, size_t kChannels>
+inline std::array<V, kChannels> Interleave(const Pixel<V, kChannels>& channels) {
+  static_assert(std::has_single_bit(kChannels));
+  return interleave::Riffle<std::countr_zero(kChannels)>(channels);
+}
+
+template <class T, size_t kChannels>
+inline Pixel<Vec<T>, kChannels> LoadInterleaved(const void* from) {
+  const auto* bytes = static_cast<const uint8_t*>(from);
+  if constexpr (kChannels == 3) {
+    return interleave::LoadThree<T>(bytes);
+  } else {
+    return Deinterleave(MakeArray<kChannels>([&](int k) { return Load<Vec<T>>(bytes + k * kVectorBytes); }));
+  }
+}
+
+template <Vector V, size_t kChannels>
+inline void StoreInterleaved(void* to, const Pixel<V, kChannels>& channels) {
+  auto* bytes = static_cast<uint8_t*>(to);
+  if constexpr (kChannels == 3) {
+    interleave::StoreThree(bytes, channels);
+  } else {
+    const auto pixels = Interleave(channels);
+    Repeat<kChannels>([&](int k) { Store(bytes + k * kVectorBytes, pixels[k]); });
+  }
+}
+
+// Stores four vectors of four-channel pixels with samples of type T, whose fourth channel is zero, and keeps the
+// fourth channel that is in memory.
+template <class T, Vector V>
+inline void MergeKeepingFourth(void* to, const std::array<V, 4>& pixels) {
+  Repeat<4>([&](int k) {
+    const auto fourth = MakeArray<kVectorBytes>(
+        [&](int byte) { return static_cast<uint8_t>((k * kVectorBytes + byte) / sizeof(T) % 4 == 3 ? 0xff : 0); });
+    uint8_t* address = static_cast<uint8_t*>(to) + k * kVectorBytes;
+    Store(address, As<U8x16>(pixels[k]) | (Load<U8x16>(address) & As<U8x16>(fourth)));
+  });
+}
+
+// Stores three channels of four-channel pixels.
+template <Vector V>
+inline void StoreKeepingFourth(void* to, const Pixel<V>& channels) {
+  MergeKeepingFourth<LaneOf<V>>(to, Interleave(std::array{channels[0], channels[1], channels[2], V{}}));
+}
+
+}  // namespace kroqw

@@ -1,0 +1,7 @@
+/* Conversions between chroma samplings and layouts. */
+#ifndef KROQW_RESAMPLE_H
+#define KROQW_RESAMPLE_H
+
+#include "types.h"
+
+#endif
