@@ -17,7 +17,7 @@ struct WideSum {
   // one signed comparison.
   I16x8 room;
 
-  explicit WideSum(int32_t value) : whole(Splat<U16x8>(value >> 16)), room(Splat<I16x8>(0x7fff - (value & 0xffff))) {}
+  explicit WideSum(int32_t value) : whole(Splat<U16x8>(value >> 16)), room(Opaque(Splat<I16x8>(0x7fff - (value & 0xffff)))) {}
 
   template <int32_t kWeight>
   WideSum& AddProduct(I16x8 sample) {
@@ -54,6 +54,20 @@ struct ExactQ16 {
 
   static Pixel<int32_t> Apply(int32_t luma, const Pixel<int32_t>& terms) {
     return MakeArray<3>([&](int k) { return (kWeights.luma * luma + terms[k]) >> 16; });
+  }
+
+  // For pixels that share no chroma, where 32-bit products are cheaper than carries.
+  static Pixel<I16x8> Convert(I16x8 luma, Chroma<I16x8> c) {
+    constexpr auto kLow = [](int32_t weight) { return static_cast<int16_t>(weight); };
+    constexpr auto kHigh = [](int32_t weight) { return static_cast<int16_t>((weight + 0x8000) >> 16); };
+    constexpr InverseWeights w = kWeights;
+    const I32x8 r = WeightedSum(luma, kLow(w.luma), c.cr, kLow(w.redFromCr));
+    const I32x8 g = WeightedSum(luma, kLow(w.luma), c.cr, kLow(w.greenFromCr)) + WeightedSum(luma, 0, c.cb, kLow(w.greenFromCb));
+    const I32x8 b = WeightedSum(luma, kLow(w.luma), c.cb, kLow(w.blueFromCb));
+    luma *= kHigh(w.luma);
+    return {ToWords((r + kOffsets.r) >> 16) + luma + c.cr * kHigh(w.redFromCr),
+            ToWords((g + kOffsets.g) >> 16) + luma + c.cr * kHigh(w.greenFromCr) + c.cb * kHigh(w.greenFromCb),
+            ToWords((b + kOffsets.b) >> 16) + luma + c.cb * kHigh(w.blueFromCb)};
   }
 
   static Pixel<WideSum> Terms(Chroma<I16x8> c) {

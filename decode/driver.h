@@ -9,7 +9,12 @@
 namespace kroqw::decode {
 
 inline constexpr auto DecodePixel = []<class Arithmetic, class L>(Arithmetic, const Pixel<L>& pixel) {
-  return Arithmetic::Apply(pixel[0], Arithmetic::Terms(Chroma<L>{pixel[1], pixel[2]}));
+  const Chroma<L> chroma = {pixel[1], pixel[2]};
+  if constexpr (requires { Arithmetic::Convert(pixel[0], chroma); }) {
+    return Arithmetic::Convert(pixel[0], chroma);
+  } else {
+    return Arithmetic::Apply(pixel[0], Arithmetic::Terms(chroma));
+  }
 };
 
 // Calls write(r, pairs) with the R, G and B of each row of the group.

@@ -41,6 +41,14 @@ inline L Clamp(L v, Scalar auto low, Scalar auto high) {
   return Min(Max(v, Splat<L>(low)), Splat<L>(high));
 }
 
+// Hides a constant from the optimiser. Given one, gcc turns a multiplication into a slower chain of shifts and adds,
+// and a comparison into two instructions.
+template <Vector V>
+inline V Opaque(V constant) {
+  asm("" : "+x"(constant));
+  return constant;
+}
+
 // Integer lanes.
 
 // (a + b + 1) >> 1
@@ -60,11 +68,7 @@ inline I16x8 MulHigh(I16x8 v, int16_t weight) { return As<I16x8>(_mm_mulhi_epi16
 inline U16x8 MulHigh(U16x8 v, uint16_t weight) { return As<U16x8>(_mm_mulhi_epu16(Raw(v), Raw(Splat<U16x8>(weight)))); }
 
 // The low 16 bits of v * weight.
-inline U16x8 MulLow(U16x8 v, int32_t weight) {
-  U16x8 weights = Splat<U16x8>(weight);
-  asm("" : "+x"(weights));  // hides the constant, which gcc would turn into a slower chain of shifts and adds
-  return v * weights;
-}
+inline U16x8 MulLow(U16x8 v, int32_t weight) { return v * Opaque(Splat<U16x8>(weight)); }
 
 // lanes: a0 b0 + a1 b1, a2 b2 + a3 b3, ...
 inline I32x4 MulAddPairs(I16x8 a, I16x8 b) { return As<I32x4>(_mm_madd_epi16(Raw(a), Raw(b))); }

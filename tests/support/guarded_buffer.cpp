@@ -26,7 +26,7 @@ uint8_t* Map(size_t usable) {
   void* mapping = mmap(nullptr, usable + 2 * kPage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
   uint8_t* pages = static_cast<uint8_t*>(mapping) + kPage;
-  if (mprotect(pages, usable, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+  if (usable > 0 && mprotect(pages, usable, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
   return pages;
 }
 
