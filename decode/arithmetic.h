@@ -17,7 +17,8 @@ struct WideSum {
   // one signed comparison.
   I16x8 room;
 
-  explicit WideSum(int32_t value) : whole(Splat<U16x8>(value >> 16)), room(Opaque(Splat<I16x8>(0x7fff - (value & 0xffff)))) {}
+  explicit WideSum(int32_t value)
+      : whole(Splat<U16x8>(value >> 16)), room(Opaque(Splat<I16x8>(0x7fff - (value & 0xffff)))) {}
 
   template <int32_t kWeight>
   WideSum& AddProduct(I16x8 sample) {
@@ -56,20 +57,6 @@ struct ExactQ16 {
     return MakeArray<3>([&](int k) { return (kWeights.luma * luma + terms[k]) >> 16; });
   }
 
-  // For pixels that share no chroma, where 32-bit products are cheaper than carries.
-  static Pixel<I16x8> Convert(I16x8 luma, Chroma<I16x8> c) {
-    constexpr auto kLow = [](int32_t weight) { return static_cast<int16_t>(weight); };
-    constexpr auto kHigh = [](int32_t weight) { return static_cast<int16_t>((weight + 0x8000) >> 16); };
-    constexpr InverseWeights w = kWeights;
-    const I32x8 r = WeightedSum(luma, kLow(w.luma), c.cr, kLow(w.redFromCr));
-    const I32x8 g = WeightedSum(luma, kLow(w.luma), c.cr, kLow(w.greenFromCr)) + WeightedSum(luma, 0, c.cb, kLow(w.greenFromCb));
-    const I32x8 b = WeightedSum(luma, kLow(w.luma), c.cb, kLow(w.blueFromCb));
-    luma *= kHigh(w.luma);
-    return {ToWords((r + kOffsets.r) >> 16) + luma + c.cr * kHigh(w.redFromCr),
-            ToWords((g + kOffsets.g) >> 16) + luma + c.cr * kHigh(w.greenFromCr) + c.cb * kHigh(w.greenFromCb),
-            ToWords((b + kOffsets.b) >> 16) + luma + c.cb * kHigh(w.blueFromCb)};
-  }
-
   static Pixel<WideSum> Terms(Chroma<I16x8> c) {
     return {WideSum(kOffsets.r).AddProduct<kWeights.redFromCr>(c.cr),
             WideSum(kOffsets.g).AddProduct<kWeights.greenFromCr>(c.cr).template AddProduct<kWeights.greenFromCb>(c.cb),
@@ -84,6 +71,21 @@ struct ExactQ16 {
       const auto fraction = As<I16x8>(MulLow(As<U16x8>(luma), kWeights.luma) ^ 0x8000);  // less 32768, like `room`
       return MakeArray<3>([&](int k) { return As<I16x8>(whole + terms[k].whole) - (fraction > terms[k].room); });
     }
+  }
+
+  // Both steps at once, for 4:4:4: where terms are not shared, 32-bit products are cheaper than carries.
+  static Pixel<I16x8> Convert(I16x8 luma, Chroma<I16x8> c) {
+    const auto fraction = [](int32_t weight) { return static_cast<int16_t>(weight); };  // from -0.5 to 0.5
+    const auto whole = [](int32_t weight) { return static_cast<int16_t>((weight + Q16(0.5)) >> 16); };
+    constexpr InverseWeights w = kWeights;
+    const I32x8 r = WeightedSum(luma, fraction(w.luma), c.cr, fraction(w.redFromCr)) + kOffsets.r;
+    const I32x8 g = WeightedSum(luma, fraction(w.luma), c.cr, fraction(w.greenFromCr)) +
+                    WeightedSum(luma, 0, c.cb, fraction(w.greenFromCb)) + kOffsets.g;
+    const I32x8 b = WeightedSum(luma, fraction(w.luma), c.cb, fraction(w.blueFromCb)) + kOffsets.b;
+    const I16x8 grey = luma * whole(w.luma);
+    return {ToWords(r >> 16) + grey + c.cr * whole(w.redFromCr),
+            ToWords(g >> 16) + grey + c.cr * whole(w.greenFromCr) + c.cb * whole(w.greenFromCb),
+            ToWords(b >> 16) + grey + c.cb * whole(w.blueFromCb)};
   }
 };
 

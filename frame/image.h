@@ -21,6 +21,12 @@ inline T* Advance(T* pointer, ptrdiff_t bytes) {
   return reinterpret_cast<T*>(reinterpret_cast<Byte*>(pointer) + bytes);
 }
 
+// A step rounded down to whole samples of type T, as some exports take theirs.
+template <class T>
+constexpr ptrdiff_t WholeSamples(ptrdiff_t step) {
+  return step & -ptrdiff_t{sizeof(T)};
+}
+
 // Rows of plain samples.
 template <class T>
 struct Plane {

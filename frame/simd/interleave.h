@@ -30,6 +30,7 @@ using Unsigned = std::conditional_t<kBytes == 2, uint16_t, uint32_t>;
 
 // SSE3 has no byte shuffle, so three narrow channels go by way of wider ones: two pixels a0 b0 c0 a1 b1 c1 are also
 // one pixel of three double-width samples (a0 b0) (c0 a1) (b1 c1). Masks and shifts convert between the two.
+// (Measured in whole exports, loads by overlapping 8-byte moves were 3% slower, and by a cascade of unpacks 10%.)
 template <Vector Wide>
 struct Halves {
   static constexpr int kBits = 4 * sizeof(LaneOf<Wide>);
@@ -61,7 +62,8 @@ inline Pixel<Vec<T>> LoadThree(const uint8_t* from) {
 }
 
 inline void StoreThree(uint8_t* to, const Pixel<U16x8>& v) {
-  // Each pixel is padded to eight bytes and stored so that the next one overwrites the padding.
+  // Each pixel is padded to eight bytes and stored so that the next one overwrites the padding. (Going by way of
+  // 32-bit samples, as the load does, was up to 8% slower.)
   const auto padded = Riffle<2>(std::array{v[0], v[1], v[2], v[2]});
   Repeat<3>([&](int k) {
     StoreLow(to + 12 * k, padded[k]);

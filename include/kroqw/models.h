@@ -4,4 +4,16 @@
 
 #include "types.h"
 
+/* ---- HLS and HSV ---- */
+
+/* (end of HLS and HSV) */
+
+/* ---- Grey, XYZ, PhotoYCC and YCoCg ---- */
+
+/* (end of Grey, XYZ, PhotoYCC and YCoCg) */
+
+/* ---- LUV and Lab ---- */
+
+/* (end of LUV and Lab) */
+
 #endif
