@@ -95,6 +95,9 @@ using RoundedQ16 = ExactQ16<kWeights, FoldedOffsets(kWeights, Q16(0.5))>;
 template <InverseWeights kWeights>
 using TruncatedQ16 = ExactQ16<kWeights, FoldedOffsets(kWeights, 0)>;
 
+// BT.601 with the offsets of the decimal formula (-222.912, 135.616, -276.8), which are not quite those of the weights.
+using DecimalOffsetQ16 = ExactQ16<CoefficientSetBt601Studio.inverse, RgbWeights{-14608761, 8887730, -18140365}>;
+
 // Every product rounds down, so subtracting the products of the magnitudes gives a slightly higher green.
 enum GreenForm { GreenByAddition, GreenBySubtraction };
 
@@ -124,5 +127,12 @@ struct Q13 {
     return (sample - kOffset) << (3 + kFractionBits);
   }
 };
+
+// The coarser forms of analog YUV, which truncate.
+template <InverseWeights kWeights>
+using HalfStep = Q13<kWeights, GreenByAddition, 0, 1>;
+
+template <InverseWeights kWeights>
+using WholeStep = Q13<kWeights, GreenByAddition, 0, 0>;
 
 }  // namespace kroqw::decode

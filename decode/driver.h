@@ -27,21 +27,17 @@ inline void DecodeGroup(const ChromaGroup<L, kRows>& group, auto write) {
   });
 }
 
-inline Pixel<uint8_t> Clamped(const Pixel<int32_t>& rgb) {
-  return MakeArray<3>([&](int k) { return ClampToByte(rgb[k]); });
-}
-
 inline void PutPair(const auto& row, ptrdiff_t x, const Pairs<Pixel<int32_t>>& pair) {
   row.Put(x, Clamped(pair.even));
   row.Put(x + 1, Clamped(pair.odd));
 }
 
 template <class Arithmetic, Subsampled Src, class Dst>
-[[gnu::flatten]] void DecodeBands(Src src, Dst dst, ptrdiff_t width, ptrdiff_t height) {
-  for (ptrdiff_t band = 0; band < height / ptrdiff_t{Src::kRows}; ++band) {
+[[gnu::flatten]] void DecodeBands(Src src, Dst dst, Extent extent) {
+  for (ptrdiff_t band = 0; band < extent.height / ptrdiff_t{Src::kRows}; ++band) {
     const auto from = src.Band(band);
     const auto to = RowsOfBand<Src::kRows>(dst, band);
-    ForEachRun(Arithmetic{}, 0, width, [&]<class Run>(Run, ptrdiff_t begin, ptrdiff_t end) {
+    ForEachRun(Arithmetic{}, 0, extent.width, [&]<class Run>(Run, ptrdiff_t begin, ptrdiff_t end) {
       const auto vectorStep = [&](ptrdiff_t x) {
         DecodeGroup<Run>(from.Load(x), [&](int r, const auto& pairs) { to[r].StorePairs(x, pairs); });
       };
@@ -49,6 +45,9 @@ template <class Arithmetic, Subsampled Src, class Dst>
         DecodeGroup<Run>(from.Get(x), [&](int r, const auto& pair) { PutPair(to[r], x, pair); });
       };
       ForEachColumn<kPairBlock, 2>(begin, end, vectorStep, scalarStep);
+      if constexpr (requires { from.GetLone(0); }) {
+        if ((end - begin) % 2 != 0) to[0].Put(end - 1, Clamped(DecodePixel(Run{}, from.GetLone(end - 1))));
+      }
     });
   }
 }
@@ -58,7 +57,7 @@ template <class Arithmetic, class Src, class Dst>
 inline Status Decode(const Src& src, const Dst& dst, ImageSize size, Checks checks = {}) {
   if (const Status error = CheckArguments(checks, size, src, dst)) return error;
   if constexpr (Subsampled<Src>) {
-    DecodeBands<Arithmetic>(src, dst, size.width, size.height);
+    DecodeBands<Arithmetic>(src, dst, ExtentOf(src, size));
     return CompletionStatus<Src>(size);
   } else {
     MapBytes(src, dst, size, Arithmetic{}, DecodePixel);

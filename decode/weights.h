@@ -16,6 +16,9 @@ inline constexpr InverseWeights Bt709HdtvInverse = CoefficientSetBt709Hdtv.inver
 inline constexpr InverseWeights YuvInverse = CoefficientSetYuvAnalog.inverse;
 inline constexpr InverseWeights YuvInverseVariantTruncating = {65536, 74710, -38075, -25820, 133168, 0};
 
+// YuvVectorWeightsB, below, with three more bits of zeros.
+inline constexpr InverseWeights YuvInverseVariantQ13 = {65536, 8 * 9338, 8 * -4759, 8 * -3227, 8 * 16645, 0};
+
 // 13 fractional bits.
 inline constexpr InverseWeights Bt601VectorWeightsA = {9535, 13074, -6660, -3211, 16523, 16};
 inline constexpr InverseWeights Bt601VectorWeightsB = {9536, 13074, -6660, -3203, 16523, 16};

@@ -1,7 +1,9 @@
-// The arithmetics of the YCbCr encoders. Each has two members, for int32_t and for I16x8 lanes:
+// The arithmetics of the encoders. Each has two members, for int32_t and for I16x8 lanes:
 //
 //   Luma(rgb)                 the luma of a pixel
 //   ChromaOf<kPixels>(sum)    the chroma of kPixels pixels, from the sums of their channels
+//
+// One whose chroma is made from other sums also has Share(rgb), which gives what a pixel adds to them.
 #pragma once
 
 #include <bit>
@@ -32,7 +34,13 @@ inline I16x8 LumaQ16(const Pixel<I16x8>& rgb) {
   return As<I16x8>((sum(kHigh) + As<U16x8>(As<I16x8>(sum(kLow)) >> 8) + uint16_t{kBias >> 8}) >> 8);
 }
 
-// r R + g G + b B in 32 bits, for chroma weights. They sum to zero, so two differences do for three channels.
+// r R + g G + b B in 32 bits.
+template <class L>
+inline auto ChannelSum(const Pixel<L>& rgb, RgbWeights w) {
+  return WeightedSum(rgb[0], w.r, rgb[1], w.g) + WeightedSum(rgb[2], w.b, rgb[2], 0);
+}
+
+// The same for chroma weights. They sum to zero, so two differences do for three channels.
 template <RgbWeights kWeights, class L>
 inline auto ChromaSum(const Pixel<L>& rgb) {
   static_assert(kWeights.r + kWeights.g + kWeights.b == 0);
@@ -72,6 +80,8 @@ struct ExactQ16 {
   }
 };
 
+enum NegativeProducts { Downward, TowardZero };
+
 // An output whose three products are each cut short before they are added:
 //   (((r R) >> productShift) + ((g G) >> productShift) + ((b B) >> productShift) + bias) >> shift
 struct ProductSum {
@@ -79,13 +89,13 @@ struct ProductSum {
   int productShift;
   int32_t bias;
   int shift;
-  bool towardZero = false;  // negative products round toward zero, not down
+  NegativeProducts negatives = Downward;
 };
 
 template <ProductSum kSum>
 inline int32_t Evaluate(const Pixel<int32_t>& rgb) {
   const auto term = [](int32_t v, int32_t weight) {
-    return kSum.towardZero ? v * weight / (1 << kSum.productShift) : (v * weight) >> kSum.productShift;
+    return kSum.negatives == TowardZero ? v * weight / (1 << kSum.productShift) : (v * weight) >> kSum.productShift;
   };
   return (term(rgb[0], kSum.weights.r) + term(rgb[1], kSum.weights.g) + term(rgb[2], kSum.weights.b) + kSum.bias) >>
          kSum.shift;
@@ -98,7 +108,7 @@ inline I16x8 Evaluate(const Pixel<I16x8>& rgb) {
     const U16x8 scaled = As<U16x8>(v) << (16 - kSum.productShift);
     if (weight >= 0) {
       sum += MulHigh(scaled, weight);
-    } else if (kSum.towardZero) {
+    } else if (kSum.negatives == TowardZero) {
       sum -= MulHigh(scaled, -weight);
     } else {
       sum += As<U16x8>(MulHigh(As<I16x8>(scaled), weight));

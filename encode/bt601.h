@@ -6,6 +6,7 @@
 namespace kroqw::encode {
 
 using Bt601PlusHalf = ExactQ16<CoefficientSetBt601Studio, kChromaPlusHalf>;
+using Bt601PlusHalfLowCr = ExactQ16<CoefficientSetBt601Studio, kChromaPlusHalf, 2>;
 using Bt601PlusEighth = ExactQ16<CoefficientSetBt601Studio, kChromaPlusEighth>;
 
 // The blocks of planar 4:4:4.
@@ -13,6 +14,13 @@ inline constexpr ProductSums kBt601Planar444 = {
     .luma = {CoefficientSetBt601Studio.luma, 8, 4224, 8},  // 16.5
     .cb = {CoefficientSetBt601Studio.cb, 9, 16448, 7},     // 128.5
     .cr = {CoefficientSetBt601Studio.cr, 9, 16448, 7},
+};
+
+// The blocks of packed 4:2:2 from four-byte BGR. The luma weights have 15 fractional bits.
+inline constexpr ProductSums kBt601Packed422 = {
+    .luma = {{8422, 16515, 3212}, 8, 2112, 7},           // 16.5
+    .cb = {CoefficientSetBt601Studio.cb, 10, 16448, 7},  // 128.5
+    .cr = {CoefficientSetBt601Studio.cr, 10, 16448, 7},
 };
 
 // The blocks of planar 4:2:0 from three-byte RGB. The weights have 12 fractional bits, rounded down.

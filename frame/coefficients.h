@@ -68,7 +68,7 @@ inline constexpr DifferenceSet CoefficientSetYuvAnalog = {
     .inverse = {Q16(1), Q16(1.140), Q16(-0.581), Q16(-0.394), Q16(2.032), 0},
 };
 
-inline constexpr int32_t kChromaOffset = 128;
+inline constexpr int16_t kChromaOffset = 128;
 
 inline constexpr int32_t kByteClampZero = 370;
 inline constexpr auto ByteClampTable = [] {

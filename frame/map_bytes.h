@@ -1,4 +1,4 @@
-// The row walk of three-channel 8-bit operations whose every pixel depends on that pixel alone, and that compute in
+// The row walk of 8-bit operations whose every pixel depends on that pixel alone, and that compute in
 // 16-bit lanes. A kernel maps Pixel<int32_t> to Pixel<int32_t> and Pixel<I16x8> to Pixel<I16x8>; its results are
 // saturated. The bytes are those of converting pixel by pixel, even where planes overlap.
 #pragma once

@@ -79,6 +79,7 @@ struct I32x8 {
 
   friend I32x8 operator+(I32x8 a, I32x8 b) { return {a.low + b.low, a.high + b.high}; }
   friend I32x8 operator+(I32x8 a, int32_t b) { return {a.low + b, a.high + b}; }
+  friend I32x8 operator-(int32_t a, I32x8 b) { return {a - b.low, a - b.high}; }
   friend I32x8 operator>>(I32x8 a, int count) { return {a.low >> count, a.high >> count}; }
 };
 

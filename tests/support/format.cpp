@@ -72,6 +72,11 @@ Format SemiPlanarYuv(int columns, int rows) {
           .components = {{0}, {1, 0, 2, columns}, {1, 1, 2, columns}}};
 }
 
+Format WithChromaForOddColumn(Format planar422) {
+  planar422.planes[1] = planar422.planes[2] = {[](int64_t width) { return (width + 1) / 2; }};
+  return planar422;
+}
+
 Format PackedYuv422(int firstLumaByte) {
   return {.planes = {PlaneOf(2)},
           .components = {{0, firstLumaByte, 2}, {0, 1 - firstLumaByte, 4, 2}, {0, 3 - firstLumaByte, 4, 2}}};

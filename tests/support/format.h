@@ -77,10 +77,12 @@ inline const Format kBgr = kRgb.Reversed(), kBgrx = kRgbx.Reversed(), kBgra = kR
 // 8-bit luma-chroma, with one chroma sample for so many columns and rows. Leftover columns have none of their own.
 Format PlanarYuv(int columns, int rows);
 Format SemiPlanarYuv(int columns, int rows);
+Format WithChromaForOddColumn(Format planar422);
 Format PackedYuv422(int firstLumaByte);
 
 inline const Format kYuv = C3(k8u).Named("YUV"), kYuvx = AC4(k8u).Named("YUVX"), kI444 = P3(k8u).Named("I444");
 inline const Format kI422 = PlanarYuv(2, 1).Named("I422"), kYv16 = kI422.CrFirst().Named("YV16");
+inline const Format kWholeI422 = WithChromaForOddColumn(kI422);
 inline const Format kI420 = PlanarYuv(2, 2).Named("I420"), kYv12 = kI420.CrFirst().Named("YV12");
 inline const Format kNv12 = SemiPlanarYuv(2, 2).Named("NV12"), kNv21 = kNv12.CrFirst().Named("NV21");
 inline const Format kI411 = PlanarYuv(4, 1).Named("I411"), kNv11 = SemiPlanarYuv(4, 1).Named("NV11");

@@ -5,6 +5,20 @@
 namespace kroqw::testing {
 namespace {
 
+// The format with its step counted in samples.
+Format InSamples(Format format) {
+  format.stepUnit = SampleBytes(format.type);
+  return format;
+}
+
+// How many 10-bit fields a row must have, up to its last Y, or up to the Cr of a last pixel that has no partner.
+int64_t LumaFields(int64_t width) { return 2 * width; }
+int64_t ColourFields(int64_t width) { return 2 * width + width % 2; }
+
+Format V210(int64_t (*fields)(int64_t)) {
+  return InSamples({"v210", k32u, {{[=](int64_t width) { return (fields(width) + 2) / 3 * 4; }}}});
+}
+
 const Chapter kDecode("decode", []() -> std::vector<Export> {
   return {
       ROW(kroiYCbCrToRGB_8u_C3R, kYuv, kRgb),
@@ -32,6 +46,48 @@ const Chapter kDecode("decode", []() -> std::vector<Export> {
       ROW(kroiYCrCb420ToRGB_8u_P2C4R, kNv21, kRgba).In420Blocks().Order(SizeFirst),
       ROW(kroiYCrCb420ToBGR_8u_P2C3R, kNv21, kBgr).In420Blocks(),
       ROW(kroiYCrCb420ToBGR_8u_P2C4R, kNv21, kBgra).In420Blocks().Order(SizeFirst),
+
+      ROW(kroiYCbCr422ToRGB_8u_C2C3R, kYuy2, kRgb),
+      ROW(kroiYCbCr422ToRGB_8u_C2C4R, kYuy2, kRgba),
+      ROW(kroiYCbCr422ToRGB_8u_C2P3R, kYuy2, kRgbPlanes).Order(PlanesLast),
+      ROW(kroiYCbCr422ToBGR_8u_C2C3R, kYuy2, kBgr).From(2, 1),
+      ROW(kroiYCbCr422ToBGR_8u_C2C4R, kYuy2, kBgra).From(2, 1),
+      ROW(kroiYCrCb422ToRGB_8u_C2C3R, kYvyu, kRgb),
+      ROW(kroiYCrCb422ToRGB_8u_C2C4R, kYvyu, kRgba),
+      ROW(kroiYCrCb422ToRGB_8u_C2P3R, kYvyu, kRgbPlanes).Order(PlanesLast),
+      ROW(kroiYCrCb422ToBGR_8u_C2C3R, kYvyu, kBgr),
+      ROW(kroiYCrCb422ToBGR_8u_C2C4R, kYvyu, kBgra),
+      ROW(kroiCbYCr422ToRGB_8u_C2C3R, kUyvy, kRgb),
+      ROW(kroiCbYCr422ToBGR_8u_C2C4R, kUyvy, kBgra),
+      ROW(kroiCbYCr422ToBGR_709HDTV_8u_C2C3R, kUyvy, kBgr),
+      ROW(kroiCbYCr422ToBGR_709HDTV_8u_C2C4R, kUyvy, kBgra),
+      ROW(kroiYCbCr422ToRGB_8u_P3C3R, kI422, kRgb).From(2, 1).InBlocks(2, 1),
+      ROW(kroiYCbCr422ToBGR_8u_P3C3R, kI422, kBgr).From(2, 1).InBlocks(2, 1),
+
+      ROW(kroiYCbCr411ToBGR_8u_P3C3R, kI411, kBgr).From(4, 1),
+      ROW(kroiYCbCr411ToBGR_8u_P3C4R, kI411, kBgra).From(4, 1),
+
+      ROW(kroiYUVToRGB_8u_C3R, kYuv, kRgb),
+      ROW(kroiYUVToRGB_8u_C3C4R, kYuv, kRgba),
+      ROW(kroiYUVToRGB_8u_AC4R, kYuvx, kRgbx),
+      ROW(kroiYUVToRGB_8u_P3R, kI444, kRgbPlanes).Order(PlanesLast),
+      ROW(kroiYUVToRGB_8u_P3C3R, kI444, kRgb).Order(PlanesLast),
+      ROW(kroiYUV420ToRGB_8u_P3C3R, kI420, kRgb).In420Blocks().Order(PlanesLast),
+      ROW(kroiYUV420ToRGB_8u_P3C3, kI420, kRgb).In420Blocks().Order(PlanesLast),
+      ROW(kroiYUV420ToRGB_8u_P3R, kI420, kRgbPlanes).In420Blocks().Order(PlanesLast),
+      ROW(kroiYUV420ToRGB_8u_P3, kI420, kRgbPlanes).In420Blocks().Order(PlanesLast),
+      ROW(kroiYUV420ToRGB_8u_P3AC4R, kI420, kRgba).In420Blocks().Order(PlanesLast),
+      ROW(kroiYUV420ToBGR_8u_P3C3R, kI420, kBgr).In420Blocks().Order(PlanesLast).From(2, 2),
+      ROW(kroiYUV422ToRGB_8u_P3C3R, kWholeI422, kRgb).Order(PlanesLast),
+      ROW(kroiYUV422ToRGB_8u_P3C3, kWholeI422, kRgb).Order(PlanesLast),
+      ROW(kroiYUV422ToRGB_8u_P3R, kWholeI422, kRgbPlanes).Order(PlanesLast),
+      ROW(kroiYUV422ToRGB_8u_P3, kWholeI422, kRgbPlanes).Order(PlanesLast),
+      ROW(kroiYUV422ToRGB_8u_P3AC4R, kWholeI422, kRgba).Order(PlanesLast),
+      ROW(kroiYUV422ToRGB_8u_C2C3R, kYuy2, kRgb),
+
+      ROW(kroiYUV422v210ToRGB_709HDTV_32u16u_C3, V210(ColourFields), InSamples(C3(k16u))).PositiveSteps(),
+      ROW(kroiYUV422v210ToBGR_709HDTV_32u16u_C3, V210(ColourFields), InSamples(C3(k16u).Reversed())).PositiveSteps(),
+      ROW(kroiYUV422v210ToGray_709HDTV_32u16u_C3C1, V210(LumaFields), InSamples(C1(k16u))).PositiveSteps(),
   };
 });
 
