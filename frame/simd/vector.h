@@ -66,8 +66,9 @@ inline __m128i Raw(Vector auto v) { return As<__m128i>(v); }
 // {make(0), make(1), ...}, unrolled. The index is a std::integral_constant, so it may be a template argument.
 template <size_t kCount, class Make>
 constexpr auto MakeArray(Make make) {
+  using Element = std::decay_t<decltype(make(std::integral_constant<int, 0>{}))>;
   return [&]<int... k>(std::integer_sequence<int, k...>) {
-    return std::array{make(std::integral_constant<int, k>{})...};
+    return std::array<Element, kCount>{make(std::integral_constant<int, k>{})...};
   }
   (std::make_integer_sequence<int, kCount>{});
 }
