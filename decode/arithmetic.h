@@ -74,7 +74,7 @@ struct ExactQ16 {
   }
 
   // Both steps at once, for 4:4:4: where terms are not shared, 32-bit products are cheaper than carries.
-  static Pixel<I16x8> Convert(I16x8 luma, Chroma<I16x8> c) {
+  static Pixel<I16x8> Convert(I16x8 luma, Chroma<I16x8> c) requires(kWeights.luma != Q16(1)) {
     const auto fraction = [](int32_t weight) { return static_cast<int16_t>(weight); };  // from -0.5 to 0.5
     const auto whole = [](int32_t weight) { return static_cast<int16_t>((weight + Q16(0.5)) >> 16); };
     constexpr InverseWeights w = kWeights;
