@@ -30,29 +30,31 @@ constexpr CacheDescriptor CacheDescriptorTable[] = {
     {0x3E, 0x11}, {0x7F, 0x11}, {0x83, 0x11}, {0x43, 0x11},
 };
 
-// The vendor whose descriptors the table holds, as leaf 0 gives it.
-bool UsesDescriptorTable(const CpuidRegisters& vendor) {
+}  // namespace
+
+bool IsVendorMatch(CpuidFunction cpuid) {
+  const CpuidRegisters vendor = cpuid(0, 0);
   return vendor.ebx == 0x756e6547 && vendor.edx == 0x49656e69 && vendor.ecx == 0x6c65746e;
 }
 
-int32_t SizeFromDescriptors(const CpuidRegisters& leaf2) {
-  if ((leaf2.eax & 0xff) != 1) return 0;  // how often the leaf must be asked
+uint32_t CoresPerPackage(CpuidFunction cpuid) { return cpuid(0, 0).eax >= 4 ? (cpuid(4, 0).eax >> 26) + 1 : 1; }
+
+std::array<uint8_t, 16> CacheDescriptors(CpuidFunction cpuid) {
+  const CpuidRegisters leaf = cpuid(2, 0);
+  if ((leaf.eax & 0xff) != 1) return {};  // how often the leaf must be asked
   const auto valid = [](uint32_t word) { return word >> 31 ? 0 : word; };
-  const auto descriptors = std::bit_cast<std::array<uint8_t, 16>>(
-      std::array{valid(leaf2.eax & ~0xffu), valid(leaf2.ebx), valid(leaf2.ecx), valid(leaf2.edx)});
-  for (const auto [descriptor, sizeCode] : CacheDescriptorTable) {
-    if (std::ranges::count(descriptors, descriptor) > 0) return (sizeCode >> 4) << ((sizeCode & 0xf) + 18);
-  }
-  return 0;
+  return std::bit_cast<std::array<uint8_t, 16>>(
+      std::array{valid(leaf.eax & ~0xffu), valid(leaf.ebx), valid(leaf.ecx), valid(leaf.edx)});
 }
 
-}  // namespace
-
 int32_t PerCoreCacheSize(CpuidFunction cpuid) {
-  const CpuidRegisters leaf0 = cpuid(0, 0);
-  if (!UsesDescriptorTable(leaf0)) return 0;
-  const int32_t cores = leaf0.eax >= 4 ? static_cast<int32_t>(cpuid(4, 0).eax >> 26) + 1 : 1;
-  return SizeFromDescriptors(cpuid(2, 0)) / cores;
+  if (!IsVendorMatch(cpuid)) return 0;
+  const auto descriptors = CacheDescriptors(cpuid);
+  for (const auto [descriptor, sizeCode] : CacheDescriptorTable) {
+    if (std::ranges::count(descriptors, descriptor) == 0) continue;
+    return ((sizeCode >> 4) << ((sizeCode & 0xf) + 18)) / static_cast<int32_t>(CoresPerPackage(cpuid));
+  }
+  return 0;
 }
 
 }  // namespace kroqw

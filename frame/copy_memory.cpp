@@ -39,7 +39,7 @@ void* CopyMemoryBlock(const void* src, void* dst, int32_t count, CpuidFunction c
   const auto* from = static_cast<const uint8_t*>(src);
   auto* to = static_cast<uint8_t*>(dst);
 
-  const ptrdiff_t head = -reinterpret_cast<uintptr_t>(to) % kVectorBytes;
+  const ptrdiff_t head = BytesToAlignment(to);
   // Blocks that are misaligned alike are never streamed.
   if (count <= head || (head > 0 && IsAligned(from + head)) || !ExceedsCache(count - head, cpuid)) {
     return std::memcpy(dst, src, count);

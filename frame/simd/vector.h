@@ -128,6 +128,8 @@ inline void StoreHigh(void* to, Vector auto v) { Store(to, As<F64x2>(v)[1]); }
 
 inline bool IsAligned(const void* address) { return reinterpret_cast<uintptr_t>(address) % kVectorBytes == 0; }
 
+inline ptrdiff_t BytesToAlignment(const void* address) { return -reinterpret_cast<uintptr_t>(address) % kVectorBytes; }
+
 // Stores past the cache, to an aligned address. The caller owes a StoreFence before it returns.
 inline void StoreStreaming(void* to, Vector auto v) { _mm_stream_si128(static_cast<__m128i*>(to), Raw(v)); }
 
