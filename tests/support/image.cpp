@@ -16,7 +16,7 @@ Image::Image(const Format& format, ImageSize size, const Placement& placement)
     int64_t step = plane.rowBytes(std::max(size_.width, placement.pitchWidth)) + padding * sampleBytes;
     step = (step + placement.alignment - 1) / placement.alignment * placement.alignment;
 
-    const int64_t offset = placement.flush == Flush::AtStart ? placement.offset * sampleBytes : 0;
+    const int64_t offset = placement.flush == Flush::AtStart ? placement.offset * sampleBytes + placement.skew : 0;
     const int64_t lastRow = std::max<int64_t>(rows - 1, 0) * step;
     GuardedBuffer buffer(offset + lastRow + (rows > 0 ? rowBytes : 0), placement.flush);
     uint8_t* origin = buffer.data() + offset + (placement.upward ? lastRow : 0);
@@ -110,17 +110,23 @@ void Image::SetContents(const Bytes& contents) {
   });
 }
 
-Bytes Image::Gaps() const {
-  Bytes gaps;
+std::vector<std::span<uint8_t>> Image::GapSpans() const {
+  std::vector<std::span<uint8_t>> gaps;
   for (const Plane& plane : planes_) {
     uint8_t* next = plane.buffer.data();
     for (int64_t k = 0; k < plane.rows; ++k) {
       uint8_t* row = plane.origin + (plane.step < 0 ? plane.rows - 1 - k : k) * plane.step;
-      gaps.insert(gaps.end(), next, row);
+      gaps.emplace_back(next, row);
       next = row + plane.rowBytes;
     }
-    gaps.insert(gaps.end(), next, plane.buffer.data() + plane.buffer.size());
+    gaps.emplace_back(next, plane.buffer.data() + plane.buffer.size());
   }
+  return gaps;
+}
+
+Bytes Image::Gaps() const {
+  Bytes gaps;
+  for (const auto gap : GapSpans()) gaps.insert(gaps.end(), gap.data(), gap.data() + gap.size());
   return gaps;
 }
 

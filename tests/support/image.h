@@ -20,6 +20,7 @@ struct Placement {
   int alignment = 1;    // steps are rounded up to a multiple of this many bytes
   bool upward = false;  // negative steps
   int pitchWidth = 0;   // the width that the steps are made for, when it exceeds the image's
+  int skew = 0;         // bytes added to the offset, so that the samples themselves are misaligned
 };
 
 class Image {
@@ -58,6 +59,7 @@ class Image {
   Bytes Contents() const;
   void SetContents(const Bytes& contents);
   // All other bytes of the planes' buffers.
+  std::vector<std::span<uint8_t>> GapSpans() const;
   Bytes Gaps() const;
 
  private:
