@@ -16,6 +16,9 @@ constexpr L Select(auto mask, L ifTrue, L ifFalse) {
 inline bool AnyOf(Vector auto mask) { return _mm_movemask_epi8(Raw(mask)) != 0; }
 inline bool AllOf(Vector auto mask) { return _mm_movemask_epi8(Raw(mask)) == 0xffff; }
 
+// Bit k is the top bit of byte k.
+inline uint32_t SignBits(I8x16 v) { return _mm_movemask_epi8(Raw(v)); }
+
 // As in the instructions, the result is `b` when the operands are equal or either is NaN.
 template <class L>
 constexpr L Min(L a, L b) {
@@ -82,6 +85,9 @@ struct I32x8 {
   friend I32x8 operator-(int32_t a, I32x8 b) { return {a - b.low, a - b.high}; }
   friend I32x8 operator>>(I32x8 a, int count) { return {a.low >> count, a.high >> count}; }
 };
+
+inline I32x8 Min(I32x8 a, I32x8 b) { return {Min(a.low, b.low), Min(a.high, b.high)}; }
+inline I32x8 Max(I32x8 a, I32x8 b) { return {Max(a.low, b.low), Max(a.high, b.high)}; }
 
 // a * weightA + b * weightB, in 32 bits.
 inline int32_t WeightedSum(int32_t a, int16_t weightA, int32_t b, int16_t weightB) { return a * weightA + b * weightB; }
