@@ -29,7 +29,7 @@ class Row {
   L vectors_[2 * kBlocks + 2];  // padding, the even columns, the odd columns, padding
 };
 
-// How two pixels differ. Both members are offset so that they compare as signed numbers.
+// How two pixels differ. A member whose range needs it is centred, so that both compare as signed numbers.
 template <class L>
 struct Distance {
   I16x8 luma;

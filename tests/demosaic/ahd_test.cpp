@@ -2,13 +2,15 @@
 
 #include <climits>
 
+#include "demosaic/ahd16/arithmetic.h"
+#include "demosaic/ahd8/arithmetic.h"
 #include "demosaic/ahd_pipeline.h"
 #include "tests/demosaic/ahd_definition.h"
 
 namespace kroqw::testing {
 namespace {
 
-using demosaic::ahd::kTileSize;
+using namespace demosaic::ahd;
 
 constexpr SampleType kTypes[] = {k8u, k16u};
 
@@ -81,6 +83,20 @@ TEST(Ahd, CarriesTiesFromTileToTile) {
   // The seam on the right falls before, on and after the first column of a tile.
   for (int width = kTileSize + 3; width <= kTileSize + 7; ++width)
     ExpectDefinition({width, 50}, BayerRGGB, FaintNoise, 0);
+}
+
+// Green and magenta are the colours farthest apart. A mosaic seldom puts them side by side.
+TEST(Ahd, OrdersDistancesBeyondTheSignedRange) {
+  const auto expectOrdered = []<class Arithmetic>(Arithmetic, U16x8 max) {
+    const auto green = Arithmetic::RgbToLumaChroma({U16x8{}, max, U16x8{}});
+    const auto magenta = Arithmetic::RgbToLumaChroma({max, U16x8{}, max});
+    const auto black = Arithmetic::RgbToLumaChroma({}), white = Arithmetic::RgbToLumaChroma({max, max, max});
+    const auto hues = Arithmetic::Between(green, magenta), greys = Arithmetic::Between(black, white);
+    EXPECT_TRUE(AllOf(Exceeds(hues.chroma, greys.chroma)));
+    EXPECT_TRUE(AllOf(Exceeds(greys.luma, hues.luma)));
+  };
+  expectOrdered(Arithmetic8u{}, Splat<U16x8>(UINT8_MAX));
+  expectOrdered(Arithmetic16u{}, Splat<U16x8>(UINT16_MAX));
 }
 
 TEST(Ahd, InterpolatesAlongStripes) {
