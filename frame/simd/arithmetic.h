@@ -55,6 +55,7 @@ inline V Opaque(V constant) {
 // Integer lanes.
 
 // (a + b + 1) >> 1
+inline int32_t Average(int32_t a, int32_t b) { return (a + b + 1) >> 1; }
 inline U8x16 Average(U8x16 a, U8x16 b) { return As<U8x16>(_mm_avg_epu8(Raw(a), Raw(b))); }
 inline U16x8 Average(U16x8 a, U16x8 b) { return As<U16x8>(_mm_avg_epu16(Raw(a), Raw(b))); }
 
@@ -64,6 +65,11 @@ inline I16x8 AddSaturated(I16x8 a, I16x8 b) { return As<I16x8>(_mm_adds_epi16(Ra
 inline U8x16 SubtractSaturated(U8x16 a, U8x16 b) { return As<U8x16>(_mm_subs_epu8(Raw(a), Raw(b))); }
 inline U16x8 SubtractSaturated(U16x8 a, U16x8 b) { return As<U16x8>(_mm_subs_epu16(Raw(a), Raw(b))); }
 inline I16x8 SubtractSaturated(I16x8 a, I16x8 b) { return As<I16x8>(_mm_subs_epi16(Raw(a), Raw(b))); }
+
+// |a - b|
+inline int32_t AbsoluteDifference(int32_t a, int32_t b) { return __builtin_abs(a - b); }
+inline U8x16 AbsoluteDifference(U8x16 a, U8x16 b) { return SubtractSaturated(a, b) | SubtractSaturated(b, a); }
+inline U16x8 AbsoluteDifference(U16x8 a, U16x8 b) { return SubtractSaturated(a, b) | SubtractSaturated(b, a); }
 
 // (v * weight) >> 16
 inline int32_t MulHigh(int32_t v, int32_t weight) { return (v * weight) >> 16; }
