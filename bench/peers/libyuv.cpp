@@ -2,6 +2,7 @@
 #include <libyuv.h>
 
 #include <map>
+#include <span>
 
 #include "bench/peer.h"
 
@@ -64,8 +65,24 @@ const Conversion kConversions[] = {
     {kUyvy, kBgra, Adapt(UYVYToARGB)},
 };
 
+const Format kGrey = C1(k8u);
+
+// From packed rows to 4:2:0 it averages two chroma rows where we keep one. Its conversions between planar samplings go
+// through its scaler, which is another job.
+const Conversion kResamplings[] = {
+    {kYuy2, kI422, Adapt(YUY2ToI422)}, {kUyvy, kI422, Adapt(UYVYToI422)}, {kI422, kYuy2, Adapt(I422ToYUY2)},
+    {kI422, kUyvy, Adapt(I422ToUYVY)}, {kNv12, kI420, Adapt(NV12ToI420)}, {kI420, kNv12, Adapt(I420ToNV12)},
+    {kYuy2, kI420, Adapt(YUY2ToI420)}, {kUyvy, kI420, Adapt(UYVYToI420)}, {kYuy2, kNv12, Adapt(YUY2ToNV12)},
+    {kUyvy, kNv12, Adapt(UYVYToNV12)}, {kI420, kYuy2, Adapt(I420ToYUY2)}, {kI420, kUyvy, Adapt(I420ToUYVY)},
+    {kYuy2, kGrey, Adapt(YUY2ToY)},
+};
+
 Job Prepare(Call& call, Instructions instructions) {
-  for (const Conversion& conversion : kConversions) {
+  for (const char* otherJob : {"_Filter", "_Interlace"}) {
+    if (call.row.name.find(otherJob) != std::string::npos) return {};
+  }
+  using Table = std::span<const Conversion>;
+  for (const Conversion& conversion : call.row.family == "resample" ? Table(kResamplings) : Table(kConversions)) {
     if (conversion.from.name != Kind(call.row.src) || conversion.to.name != Kind(call.row.dst)) continue;
     // It has nothing that needs SSE3, and no flag for it.
     MaskCpuFlags(instructions == Instructions::UpToSse3 ? kCpuInitialized | kCpuHasX86 | kCpuHasSSE2 | kCpuHasERMS
