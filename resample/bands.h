@@ -42,22 +42,21 @@ struct NoLuma {};
 template <int kGroup, class Dst, int kRows, int kPitch, class MakeLuma, class Stores = Cached>
 inline void WriteBand(const Dst& dst, Band<kRows, kPitch> band, ptrdiff_t width, MakeLuma makeLuma, auto makeChroma,
                       Stores stores = {}) {
-  constexpr int kLargest = kGroup * kVectorBytes;  // a vector of each channel of the sparser chroma
   if constexpr (Dst::kPacked) {
     const auto rows = MakeArray<kRows>([&](int r) { return dst.Row(band.y + r * kPitch); });
-    ForEachBlock<kLargest, kGroup>(0, width, [&](auto at) {
-      const auto luma = makeLuma(at);
-      const auto chroma = makeChroma(at);
+    ForEachBlock<kCacheLine, kGroup>(0, width, [&](auto at) {
+      auto luma = makeLuma(at);
+      auto chroma = makeChroma(at);
       Repeat<kRows>([&](int r) { rows[r].Store(at, Dst::Pack(luma[r], chroma[r]), stores); });
     });
   } else {
     constexpr int kChromaRows = kRows / Dst::kSampling.rows;
     const auto lumaRows = LumaRows<kRows, kPitch>(dst, band.y);
     const auto chromaRows = ChromaRows<kChromaRows, kPitch>(dst, band.chromaY);
-    ForEachBlock<kLargest, kGroup>(0, width, [&](auto at) {
-      const auto chroma = makeChroma(at);
+    ForEachBlock<kCacheLine, kGroup>(0, width, [&](auto at) {
+      auto chroma = makeChroma(at);
       if constexpr (!std::is_same_v<MakeLuma, NoLuma>) {
-        const auto luma = makeLuma(at);
+        auto luma = makeLuma(at);
         Repeat<kRows>([&](int r) { lumaRows[r].Store(at, luma[r], stores); });
       }
       Repeat<kChromaRows>([&](int r) { chromaRows[r].Store(at, chroma[r], stores); });

@@ -32,13 +32,13 @@ inline SeparateChroma<kCount> Separate(const SeparateChroma<kCount>& chroma) {
 
 template <ChromaOrder kOrder, int kCount>
 inline SeparateChroma<kCount> Separate(const PairedChroma<kOrder, kCount>& chroma) {
-  const auto bytes = Recast<uint8_t>(chroma.pairs);
+  auto bytes = Recast<uint8_t>(chroma.pairs);
   return Reordered<kOrder>(EveryOther<0>(bytes), EveryOther<1>(bytes));
 }
 
 template <ChromaOrder kWanted, int kCount>
 inline Run<uint16_t, kCount> PairsOf(const SeparateChroma<kCount>& chroma) {
-  const auto [first, second] = Reordered<kWanted>(chroma.cb, chroma.cr);
+  auto [first, second] = Reordered<kWanted>(chroma.cb, chroma.cr);
   return Recast<uint16_t>(Zip(first, second));
 }
 
@@ -50,7 +50,7 @@ inline Run<uint16_t, kCount> PairsOf(const PairedChroma<kOrder, kCount>& chroma)
 // `op` maps runs to a run. All arguments have the same form.
 template <int kCount>
 inline auto OnBothChannels(auto op, const SeparateChroma<kCount>& chroma, const auto&... more) {
-  const auto cb = op(chroma.cb, more.cb...);
+  auto cb = op(chroma.cb, more.cb...);
   return Chroma<std::remove_const_t<decltype(cb)>>{cb, op(chroma.cr, more.cr...)};
 }
 

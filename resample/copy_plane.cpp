@@ -7,8 +7,6 @@
 namespace kroqw::resample {
 namespace {
 
-constexpr size_t kCacheLine = 64;
-
 // Up to here a call of the C library costs more than its wider moves gain.
 constexpr size_t kLongestInlineCopy = 256;
 

@@ -17,8 +17,8 @@ void ExtractLuma(const uint8_t* src, uint8_t* dst, ptrdiff_t width) {
   }
   const SampleRow<const uint8_t, uint16_t> from = {src};
   const SampleRow<uint8_t> to = {dst};
-  ForEachBlock<64, kVectorBytes>(0, (width - 1) & -kVectorBytes,
-                                 [&](auto at) { to.Store(at, EveryOther<0>(Recast<uint8_t>(from.Load(at)))); });
+  ForEachBlock<kCacheLine, kVectorBytes>(0, (width - 1) & -kVectorBytes,
+                                         [&](auto at) { to.Store(at, EveryOther<0>(Recast<uint8_t>(from.Load(at)))); });
   const ptrdiff_t last = width - kVectorBytes;
   Store(dst + last, LoadInterleaved<uint8_t, 2>(src + 2 * last - 1)[1]);
 }

@@ -46,7 +46,7 @@ using FieldRowPair = Band<2, 2>;
   const auto blendTwoRows = [&](ptrdiff_t y, ptrdiff_t j, auto blendUpper, auto blendLower) {
     const auto from = ChromaRows<2, 2>(src, j);
     ConvertBand(src, dst, FieldRowPair{y, y}, region.width, [&](auto at) {
-      const auto rows = LoadAll(from, at);
+      auto rows = LoadAll(from, at);
       return std::array{BytewiseChroma(blendUpper, rows[0], rows[1]), BytewiseChroma(blendLower, rows[1], rows[0])};
     });
   };

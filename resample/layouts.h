@@ -30,7 +30,7 @@ struct SeparateChromaRow {
   auto Load(auto at) const { return Reordered<CbFirst>(cb.Load(at), cr.Load(at)); }
 
   void Store(auto at, const auto& chroma, auto stores) const {
-    const auto separate = Separate(chroma);
+    auto separate = Separate(chroma);
     cb.Store(at, separate.cb, stores);
     cr.Store(at, separate.cr, stores);
   }
@@ -101,13 +101,13 @@ struct OnePlaneImage : Plane<Byte> {
   struct ChromaOfPixels {
     Pixels pixels;
     auto Load(auto at) const {
-      const auto bytes = EveryOther<1 - kPacking.lumaByte>(Recast<uint8_t>(pixels.Load(at)));
+      auto bytes = EveryOther<1 - kPacking.lumaByte>(Recast<uint8_t>(pixels.Load(at)));
       return InOrder<kPacking.order>(Recast<uint16_t>(bytes));
     }
   };
 
   static auto Pack(const auto& luma, const auto& chroma) {
-    const auto bytes = Recast<uint8_t>(PairsOf<kPacking.order>(chroma));
+    auto bytes = Recast<uint8_t>(PairsOf<kPacking.order>(chroma));
     return Recast<uint16_t>(kPacking.lumaByte == 0 ? Zip(luma, bytes) : Zip(bytes, luma));
   }
 

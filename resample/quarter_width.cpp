@@ -28,7 +28,7 @@ void StoreZipped(uint8_t* row, auto at, const auto& even, const auto& odd) {
 // The samples of a block of at most a vector, and their right neighbours. The last of a row is its own neighbour.
 template <int kCount>
 std::array<Run<uint8_t, kCount>, 2> LoadWithNeighbours(const uint8_t* row, Block<1, kCount> at, bool endsRow) {
-  const auto own = SampleRow<const uint8_t>{row}.Load(at);
+  auto own = SampleRow<const uint8_t>{row}.Load(at);
   if (!endsRow) return {own, SampleRow<const uint8_t>{row + 1}.Load(at)};
   const auto lastLane = As<U8x16>(MakeArray<kVectorBytes>([](int k) -> uint8_t { return k == kCount - 1 ? 0xff : 0; }));
   return {own, Bytewise([&](U8x16 v) { return ShiftLanesDown<1>(v) | (v & lastLane); }, own)};
@@ -44,7 +44,7 @@ void ForEachWidenedBlock(ptrdiff_t columns, auto step) {
 
 void WidenRow(const uint8_t* from, uint8_t* to, ptrdiff_t columns) {
   ForEachWidenedBlock(columns, [&](auto at, auto average, bool endsRow) {
-    const auto [own, right] = LoadWithNeighbours(from, at, endsRow);
+    auto [own, right] = LoadWithNeighbours(from, at, endsRow);
     StoreZipped(to, at, own, Bytewise(average, own, right));
   });
 }
@@ -59,9 +59,9 @@ void WidenRow(const uint8_t* from, uint8_t* to, ptrdiff_t columns) {
   const ptrdiff_t last = height / 4 - 1;
   for (ptrdiff_t j = 0; j < last; ++j) {
     ForEachWidenedBlock(columns, [&](auto at, auto average, bool endsRow) {
-      const auto [upper, upperRight] = LoadWithNeighbours(src.Row(j), at, endsRow);
-      const auto [lower, lowerRight] = LoadWithNeighbours(src.Row(j + 1), at, endsRow);
-      const auto upperMean = Bytewise(average, upper, upperRight), lowerMean = Bytewise(average, lower, lowerRight);
+      auto [upper, upperRight] = LoadWithNeighbours(src.Row(j), at, endsRow);
+      auto [lower, lowerRight] = LoadWithNeighbours(src.Row(j + 1), at, endsRow);
+      auto upperMean = Bytewise(average, upper, upperRight), lowerMean = Bytewise(average, lower, lowerRight);
       StoreZipped(dst.Row(2 * j), at, upper, upperMean);
       StoreZipped(dst.Row(2 * j + 1), at, Bytewise(average, upper, lower), Bytewise(average, upperMean, lowerMean));
     });
@@ -69,7 +69,7 @@ void WidenRow(const uint8_t* from, uint8_t* to, ptrdiff_t columns) {
   WidenRow(src.Row(last), dst.Row(2 * last), columns);
   // The last row is not interpolated, not even horizontally.
   ForEachBlock<kVectorBytes, 1>(0, columns, [&](auto at) {
-    const auto samples = SampleRow<const uint8_t>{src.Row(last)}.Load(at);
+    auto samples = SampleRow<const uint8_t>{src.Row(last)}.Load(at);
     StoreZipped(dst.Row(2 * last + 1), at, samples, samples);
   });
 }
@@ -86,7 +86,7 @@ void WidenRow(const uint8_t* from, uint8_t* to, ptrdiff_t columns) {
   for (ptrdiff_t j = 0; j <= last; ++j) {
     const SampleRow<uint8_t> even = {dst.Row(2 * j)}, odd = {dst.Row(2 * j + 1)};
     const auto step = [&](auto at, auto average) {
-      const auto upper = LoadEvenSamples(src.Row(j), at), lower = LoadEvenSamples(src.Row(std::min(j + 1, last)), at);
+      auto upper = LoadEvenSamples(src.Row(j), at), lower = LoadEvenSamples(src.Row(std::min(j + 1, last)), at);
       even.Store(at, upper);
       odd.Store(at, Bytewise(average, upper, lower));
     };

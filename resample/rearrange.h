@@ -56,7 +56,7 @@ template <Packing kFrom, Packing kTo>
     }
   };
   for (ptrdiff_t y = 0; y < region.height; ++y) {
-    ForEachBlock<32, 2>(0, region.width, [&, from = src.Row(y), to = dst.Row(y)](auto at) {
+    ForEachBlock<kCacheLine, 2>(0, region.width, [&, from = src.Row(y), to = dst.Row(y)](auto at) {
       to.Store(at, Bytewise(repack, from.Load(at)), stores);
     });
   }

@@ -9,7 +9,10 @@
 
 namespace kroqw::resample {
 
-// A run shorter than a vector lies at its start.
+// Also the usual length of a block in columns. (32 and 128 were slower.)
+inline constexpr int kCacheLine = 64;
+
+// A run shorter than a vector lies at its start. Local runs are not const, or gcc 12 writes them to the stack.
 template <class T, int kCount>
 struct Run {
   static constexpr int kBytes = kCount * sizeof(T);

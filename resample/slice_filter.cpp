@@ -51,13 +51,13 @@ void SmoothPair(const Source& src, const auto& dst, ptrdiff_t pair, ptrdiff_t wi
   const U8x16 chromaLift = Splat<U8x16>(lifts.chroma);
 
   const auto makeLuma = [&](auto at) {
-    const auto rows = LoadAll(luma, at);
+    auto rows = LoadAll(luma, at);
     return std::array{SmoothLuma(rows[0], rows[1], rows[2], upperLift),
                       SmoothLuma(rows[1], rows[2], rows[3], lowerLift)};
   };
   const auto makeChroma = [&](auto at) {
-    const auto mean = BytewiseChroma([&](U8x16 a, U8x16 b) { return AddSaturated(AverageDown(a, b), chromaLift); },
-                                     chroma[0].Load(at), chroma[1].Load(at));
+    auto mean = BytewiseChroma([&](U8x16 a, U8x16 b) { return AddSaturated(AverageDown(a, b), chromaLift); },
+                               chroma[0].Load(at), chroma[1].Load(at));
     return std::array{mean, mean};  // a 4:2:0 destination takes the first
   };
   WriteBand<2>(dst, Band<2>{y, pair}, width, makeLuma, makeChroma);
@@ -75,7 +75,7 @@ template <LiftRule kLifts, class Dst>
       end = 1;
     } else {
       ForEachBlock<kVectorBytes, 2>(0, region.width, [&](auto at) {
-        const auto rows = LoadAll(LumaRows<2>(src, 0), at);
+        auto rows = LoadAll(LumaRows<2>(src, 0), at);
         dst.LumaRow(0).Store(at, SmoothLuma(rows[0], rows[0], rows[1], U8x16{}));
       });
     }
