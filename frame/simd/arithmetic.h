@@ -82,6 +82,9 @@ inline U16x8 MulLow(U16x8 v, int32_t weight) { return v * Opaque(Splat<U16x8>(we
 // lanes: a0 b0 + a1 b1, a2 b2 + a3 b3, ...
 inline I32x4 MulAddPairs(I16x8 a, I16x8 b) { return As<I32x4>(_mm_madd_epi16(Raw(a), Raw(b))); }
 
+// The sum of the first eight bytes and the sum of the last eight.
+inline U64x2 SumBytes(U8x16 v) { return As<U64x2>(_mm_sad_epu8(Raw(v), __m128i{})); }
+
 // Eight 32-bit lanes, for sums of 16-bit lanes that outgrow them.
 struct I32x8 {
   I32x4 low, high;
@@ -121,6 +124,20 @@ inline I32x4 Round(F32x4 v) { return As<I32x4>(_mm_cvtps_epi32(v)); }
 
 inline float Abs(float v) { return __builtin_fabsf(v); }
 inline F32x4 Abs(F32x4 v) { return As<F32x4>(As<U32x4>(v) & 0x7fffffff); }
+
+// Four double-precision lanes, for what single precision cannot hold.
+struct F64x4 {
+  F64x2 low, high;
+
+  friend F64x4 operator+(F64x4 a, double b) { return {a.low + b, a.high + b}; }
+  friend F64x4 operator*(F64x4 a, double b) { return {a.low * b, a.high * b}; }
+};
+
+inline F64x4 ToDoubles(I32x4 v) { return {_mm_cvtepi32_pd(Raw(v)), _mm_cvtepi32_pd(Raw(ShiftLanesDown<2>(v)))}; }
+
+// Both in the current rounding mode.
+inline F32x4 ToFloat(F64x4 v) { return _mm_movelh_ps(_mm_cvtpd_ps(v.low), _mm_cvtpd_ps(v.high)); }
+inline I32x4 Round(F64x4 v) { return As<I32x4>(_mm_unpacklo_epi64(_mm_cvtpd_epi32(v.low), _mm_cvtpd_epi32(v.high))); }
 
 // 1 / v to about 12 bits. The exact bits belong to the processor.
 inline float ReciprocalEstimate(float v) { return _mm_rcp_ss(_mm_set_ss(v))[0]; }
