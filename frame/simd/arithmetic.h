@@ -131,9 +131,11 @@ struct F64x4 {
 
   friend F64x4 operator+(F64x4 a, double b) { return {a.low + b, a.high + b}; }
   friend F64x4 operator*(F64x4 a, double b) { return {a.low * b, a.high * b}; }
+  friend I32x4 operator<(F64x4 a, double b) { return Pick<0, 2, 0, 2>(As<I32x4>(a.low < b), As<I32x4>(a.high < b)); }
 };
 
 inline F64x4 ToDoubles(I32x4 v) { return {_mm_cvtepi32_pd(Raw(v)), _mm_cvtepi32_pd(Raw(ShiftLanesDown<2>(v)))}; }
+inline F64x4 ToDoubles(F32x4 v) { return {_mm_cvtps_pd(v), _mm_cvtps_pd(Pick<2, 3, 2, 3>(v, v))}; }
 
 // Both in the current rounding mode.
 inline F32x4 ToFloat(F64x4 v) { return _mm_movelh_ps(_mm_cvtpd_ps(v.low), _mm_cvtpd_ps(v.high)); }
@@ -143,7 +145,10 @@ inline I32x4 Round(F64x4 v) { return As<I32x4>(_mm_unpacklo_epi64(_mm_cvtpd_epi3
 inline float ReciprocalEstimate(float v) { return _mm_rcp_ss(_mm_set_ss(v))[0]; }
 inline F32x4 ReciprocalEstimate(F32x4 v) { return _mm_rcp_ps(v); }
 
-// The estimate after one Newton step.
+// 1 / sqrt(v), likewise.
+inline F32x4 ReciprocalRootEstimate(F32x4 v) { return _mm_rsqrt_ps(v); }
+
+// The reciprocal estimate after one Newton step.
 template <class F>
 inline F RefinedReciprocal(F v) {
   const F estimate = ReciprocalEstimate(v);

@@ -132,6 +132,8 @@ inline ptrdiff_t BytesToAlignment(const void* address) { return -reinterpret_cas
 
 // Stores past the cache, to an aligned address. The caller owes a StoreFence before it returns.
 inline void StoreStreaming(void* to, Vector auto v) { _mm_stream_si128(static_cast<__m128i*>(to), Raw(v)); }
+// The same for one float, at any address.
+inline void StoreStreaming(void* to, float v) { asm("movnti %1, %0" : "=m"(*static_cast<char(*)[4]>(to)) : "r"(v)); }
 
 inline void StoreFence() { _mm_sfence(); }
 
