@@ -50,7 +50,7 @@ void Sweep(const Export& row, ImageSize size, Random& random) {
 
     Bytes result = call.dst.Contents();
     ASSERT_EQ(TakeKeptSamples(result, row.dst), TakeKeptSamples(before, row.dst)) << "fourth channel: " << where();
-    if (k == 0) firstResult = result;
+    if (k == 0 || row.dependsOnAlignment) firstResult = result;
     ASSERT_EQ(result, firstResult) << "left a byte unwritten, or depends on more than the source: " << where();
   }
 }

@@ -29,6 +29,7 @@ struct Export {
   bool checksSteps = false;
   bool writesEveryByte = true;
   bool usesEstimate = false;
+  bool dependsOnAlignment = false;
 
   // Tells the rows of an export apart that has several, such as one for each method.
   Export& Variant(std::string label) { return Set(variant, label); }
@@ -48,6 +49,8 @@ struct Export {
   Export& WritesPartly() { return Set(writesEveryByte, false); }
   // The results pass through an estimate instruction or the math library, so their last bits belong to the machine.
   Export& UsesEstimate() { return Set(usesEstimate, true); }
+  // The last bits of the results depend on the addresses of the source rows.
+  Export& DependsOnAlignment() { return Set(dependsOnAlignment, true); }
 
   bool InPlace() const { return src.planes.empty(); }
   std::string Label() const { return variant.empty() ? name : name + "/" + variant; }
