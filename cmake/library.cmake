@@ -3,6 +3,11 @@ set(KROQW_FOLDERS frame encode decode resample models transforms dither demosaic
 list(TRANSFORM KROQW_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
 
+# The gamma tables are too large for the compiler to evaluate, so a program writes them.
+add_executable(write_gamma_tables tools/write_gamma_tables.cpp)
+add_custom_command(OUTPUT gamma_tables.cpp COMMAND write_gamma_tables gamma_tables.cpp DEPENDS write_gamma_tables)
+list(APPEND sources ${PROJECT_BINARY_DIR}/gamma_tables.cpp)
+
 # The objects are a target of their own so that tests can reach what the shared library hides.
 add_library(kroqw_objects OBJECT ${sources})
 target_include_directories(kroqw_objects PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)

@@ -1,0 +1,38 @@
+#include "transforms/fill_plane.h"
+
+#include <cstring>
+
+#include "transforms/max_cache_size.h"
+
+namespace kroqw::transforms {
+namespace {
+
+bool ExceedsCache(int64_t bytes, CpuidFunction cpuid) {
+  int32_t cacheSize = 0;
+  return bytes > 512 * 1024 && kroGetMaxCacheSizeB(&cacheSize, cpuid) == 0 && bytes >= cacheSize;
+}
+
+void FillRowBytes(uint8_t value, uint8_t* row, ptrdiff_t length, bool streaming) {
+  ptrdiff_t x = 0;
+  if (streaming && length >= 4 * kVectorBytes) {
+    x = -reinterpret_cast<uintptr_t>(row) % kVectorBytes;
+    std::memset(row, value, x);
+    for (; x <= length - kVectorBytes; x += kVectorBytes) StoreStreaming(row + x, Splat<U8x16>(value));
+  }
+  std::memset(row + x, value, length - x);
+}
+
+}  // namespace
+
+void FillPlane8u(uint8_t value, Plane<uint8_t> dst, ImageSize size, CpuidFunction cpuid) {
+  const int64_t bytes = int64_t{size.width} * size.height;
+  const bool streaming = ExceedsCache(bytes, cpuid);
+  if (dst.step == size.width) {
+    FillRowBytes(value, dst.origin, bytes, streaming);
+  } else {
+    for (ptrdiff_t y = 0; y < size.height; ++y) FillRowBytes(value, dst.Row(y), size.width, streaming);
+  }
+  if (streaming) StoreFence();
+}
+
+}  // namespace kroqw::transforms

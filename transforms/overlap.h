@@ -1,0 +1,15 @@
+// Rows of a source and a destination that share memory, for the operations that give this a meaning.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kroqw::transforms {
+
+// Whether `address` is one of the `bytes` bytes from `row` on, other than the first.
+inline bool StartsInside(const void* address, const void* row, ptrdiff_t bytes) {
+  const auto distance = static_cast<ptrdiff_t>(reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(row));
+  return distance > 0 && distance < bytes;
+}
+
+}  // namespace kroqw::transforms
