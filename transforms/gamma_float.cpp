@@ -21,10 +21,9 @@ enum PowerRoutine { ByMathLibrary, ByVectorRoutine };
 // Whether a `valueMin` of zero is subtracted and added like any other, which turns negative zeros positive.
 enum ZeroMinimum { ZeroApplied, ZeroSkipped };
 
-// Replaces each of up to kBlockSamples differences by its value on the curve. They are followed by any values that
-// make up a whole vector.
+// The values on the curve of up to kBlockSamples differences, which may be in place. Reads and writes whole vectors.
 template <PowerRoutine kPower, class Curve>
-[[gnu::noinline]] void ApplyCurve(Curve curve, float* differences, int32_t count) {
+[[gnu::noinline]] void ApplyCurve(Curve curve, const float* differences, float* results, int32_t count) {
   if (count < 1) __builtin_unreachable();  // or gcc warns that `powers` may be unset
   alignas(kVectorBytes) float powers[kBlockSamples];
   alignas(kVectorBytes) int32_t isLinear[kBlockSamples];
@@ -46,7 +45,7 @@ template <PowerRoutine kPower, class Curve>
 
   for (ptrdiff_t k = 0; k < count; k += kLanes<float>) {
     const F32x4 linear = Load<F32x4>(differences + k) * Curve::kSlope;
-    Store(differences + k, Select(Load<I32x4>(isLinear + k), linear, curve.FromPower(Load<F32x4>(powers + k))));
+    Store(results + k, Select(Load<I32x4>(isLinear + k), linear, curve.FromPower(Load<F32x4>(powers + k))));
   }
 }
 
@@ -82,18 +81,23 @@ struct Gamma {
     alignas(kVectorBytes) float block[kBlockSamples];
     for (; length > 0; length -= kBlockSamples, src += kBlockSamples, dst += kBlockSamples) {
       const auto count = static_cast<int32_t>(std::min(kBlockSamples, length));
-      Store(block + WholeBlocks<kLanes<float>>(count - 1), F32x4{});
-      if constexpr (kZero == ZeroSkipped) {
-        SubConstFloat(src, minimum, block, count);
-      } else {
-        MapFloats(src, block, count, [minimum](auto v) { return v - minimum; });
+      if (kZero == ZeroSkipped && minimum == 0 && count % 4 == 0) {
+        PrefetchAround(src, dst, count);
+        ApplyCurve<kPower>(curve, src, dst, count);
+        continue;
       }
       PrefetchAround(src, dst, count);
-      ApplyCurve<kPower>(curve, block, count);
-      if constexpr (kZero == ZeroSkipped) {
-        AddConstFloat(block, minimum, dst, count);
-      } else {
+      Store(block + WholeBlocks<kLanes<float>>(count - 1), F32x4{});  // the last vector may be short
+      if constexpr (kZero == ZeroApplied) {
+        MapFloats(src, block, count, [minimum](auto v) { return v - minimum; });
+        ApplyCurve<kPower>(curve, block, block, count);
         MapFloats(block, dst, count, [minimum](auto v) { return v + minimum; });
+      } else if (minimum == 0 && count % kLanes<float> == 0) {
+        ApplyCurve<kPower>(curve, src, dst, count);  // the way below, less two copies
+      } else {
+        SubConstFloat(src, minimum, block, count);
+        ApplyCurve<kPower>(curve, block, block, count);
+        AddConstFloat(block, minimum, dst, count);
       }
     }
   }
@@ -108,7 +112,7 @@ struct Gamma {
       Store(block + WholeBlocks<kLanes<float>>(3 * pixels - 1), F32x4{});
       for (ptrdiff_t x = 0; x < pixels; ++x) Store(block + 3 * x, LoadColour(src + 4 * x) - minimum);
       PrefetchAround(src, dst, 4 * pixels);
-      ApplyCurve<kPower>(curve, block, 3 * pixels);
+      ApplyCurve<kPower>(curve, block, block, 3 * pixels);
       for (ptrdiff_t x = 0; x < pixels; ++x) StoreColour(dst + 4 * x, Load<F32x4>(block + 3 * x) + minimum);
     }
   }

@@ -209,8 +209,8 @@ KRO_API Status kroiColorTwist32f_16s_IP3R(int16_t* const srcDst[3], int srcDstSt
  * A negative white level returns StatusNegativeLevelWarning, and nothing is written. One that is NaN or no more than
  * FLT_MIN gives a destination of zeros. A row may overlap its source row: its pixels are converted left to right. */
 
-/* White is the largest sample; rounding can make that sample 254. NaN is ignored, and nothing but NaN gives the
- * warning. */
+/* White is the largest sample; rounding can make that sample 254. NaN samples are ignored; a region of nothing else
+ * gives the warning. */
 KRO_API Status kroiToneMapLinear_32f8u_C1R(const float* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
 /* White is twice the mean. The last bits of the mean depend on the alignment of the source rows. */
 KRO_API Status kroiToneMapMean_32f8u_C1R(const float* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);

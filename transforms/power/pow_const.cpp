@@ -50,6 +50,11 @@ Status PowConstInteger(const float* src, int exponent, float* dst, int32_t count
   return StatusOk;
 }
 
+Status PowConstMinusInteger(const float* src, int magnitude, float* dst, int32_t count) {
+  PowConstInteger(src, magnitude, dst, count);
+  return PowConstMinusOne(dst, dst, count);
+}
+
 Status PowConstZero(float* dst, int32_t count) {
   for (ptrdiff_t k = 0; k < count; ++k) Store(dst + k, 1.0f);
   return StatusOk;
@@ -79,7 +84,7 @@ Status PowConstVector(const float* src, float exponent, float* dst, int32_t coun
     case Bits(-1): return PowConstMinusOne(src, dst, count);
     case Bits(-2):
     case Bits(-3):
-    case Bits(-4): PowConstInteger(src, -Truncate(exponent), dst, count); return PowConstMinusOne(dst, dst, count);
+    case Bits(-4): return PowConstMinusInteger(src, -Truncate(exponent), dst, count);
     case Bits(-0.5f): return PowConstMinusHalf(src, dst, count);
     case Bits(0.5f): return PowConstHalf(src, dst, count);
     case Bits(1.5f): return PowConstThreeHalves(src, dst, count);
