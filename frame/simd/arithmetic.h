@@ -129,6 +129,7 @@ inline F32x4 Abs(F32x4 v) { return As<F32x4>(As<U32x4>(v) & 0x7fffffff); }
 struct F64x4 {
   F64x2 low, high;
 
+  friend F64x4 operator+(F64x4 a, F64x4 b) { return {a.low + b.low, a.high + b.high}; }
   friend F64x4 operator+(F64x4 a, double b) { return {a.low + b, a.high + b}; }
   friend F64x4 operator*(F64x4 a, double b) { return {a.low * b, a.high * b}; }
   friend I32x4 operator<(F64x4 a, double b) { return Pick<0, 2, 0, 2>(As<I32x4>(a.low < b), As<I32x4>(a.high < b)); }
@@ -140,6 +141,10 @@ inline F64x4 ToDoubles(F32x4 v) { return {_mm_cvtps_pd(v), _mm_cvtps_pd(Pick<2, 
 // Both in the current rounding mode.
 inline F32x4 ToFloat(F64x4 v) { return _mm_movelh_ps(_mm_cvtpd_ps(v.low), _mm_cvtpd_ps(v.high)); }
 inline I32x4 Round(F64x4 v) { return As<I32x4>(_mm_unpacklo_epi64(_mm_cvtpd_epi32(v.low), _mm_cvtpd_epi32(v.high))); }
+
+inline I32x4 Truncate(F64x4 v) {
+  return As<I32x4>(_mm_unpacklo_epi64(_mm_cvttpd_epi32(v.low), _mm_cvttpd_epi32(v.high)));
+}
 
 // 1 / v to about 12 bits. The exact bits belong to the processor.
 inline float ReciprocalEstimate(float v) { return _mm_rcp_ss(_mm_set_ss(v))[0]; }

@@ -117,6 +117,11 @@ inline V LoadLow(const void* from) {
   }
 }
 
+// Eight bytes from each address.
+inline F32x4 LoadHalves(const void* low, const void* high) {
+  return _mm_loadh_pi(LoadLow<F32x4>(low), static_cast<const __m64*>(high));
+}
+
 // Stores the first kBytes of a vector.
 template <int kBytes = 8>
 inline void StoreLow(void* to, Vector auto v) {
