@@ -120,8 +120,124 @@ KRO_API Status kroiHLSToBGR_8u_AP4R(const uint8_t* const src[4], int srcStep, ui
 
 /* (end of Grey, XYZ, PhotoYCC and YCoCg) */
 
-/* ---- LUV and Lab ---- */
+/* ---- LUV and Lab ----
+ * CIE 1976 L*u*v* and L*a*b*, to and from linear RGB with the BT.709 primaries and the D65 white: no transfer function
+ * is applied or removed. From 1 x 1, any size. Returns StatusOk, StatusNullPointer or StatusBadSize. The destination
+ * may be the source itself where both have the same sample type. X is a sample that is ignored in a source and kept in
+ * a destination. */
 
-/* (end of LUV and Lab) */
+/* LUV.
+ *
+ *         R, G, B     L              u                         v
+ *   32f   0..1        0..100         about -84..176            about -135..108
+ *   8u    0..255      L x 2.55       (u + 134) x 255 / 354     (v + 140) x 255 / 262
+ *   16u   0..65535    L x 655.35     (u + 134) x 65535 / 354   (v + 140) x 65535 / 262
+ *   16s   as 16u, less 32768
+ *
+ * Steps are rounded down to whole samples, except from float RGB and BGR. The last bits follow the processor's
+ * reciprocal estimate, except in the 8-bit forms to LUV, the float forms from LUV and kroiLUVToBGR_8u_C3R. */
+
+/* R G B to L u v. L is truncated, u and v are rounded. */
+KRO_API Status kroiRGBToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* R G B X to L u v X, likewise. */
+KRO_API Status kroiRGBToLUV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* B G R to L u v, likewise. */
+KRO_API Status kroiBGRToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* R G B to L u v. L is truncated, so that white gives 65534, but rounded in the last width % 4 columns. */
+KRO_API Status kroiRGBToLUV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* R G B X to L u v X. L is truncated, and in the last width % 4 columns so are u and v. */
+KRO_API Status kroiRGBToLUV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* R G B to L u v. L is truncated, but rounded in the last width % 4 columns. */
+KRO_API Status kroiRGBToLUV_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* R G B X to L u v X, likewise. */
+KRO_API Status kroiRGBToLUV_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* R G B to L u v. Nothing is clamped: colours brighter than white give L above 100. */
+KRO_API Status kroiRGBToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* R G B X to L u v X, likewise. */
+KRO_API Status kroiRGBToLUV_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* B G R to L u v, likewise. */
+KRO_API Status kroiBGRToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+
+/* L u v to R G B, saturated. Truncates, but rounds in the last width % 8 columns. */
+KRO_API Status kroiLUVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* L u v X to R G B X, saturated. Truncates, but rounds in the last width % 4 columns. */
+KRO_API Status kroiLUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* L u v to B G R, rounded and saturated. */
+KRO_API Status kroiLUVToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* L u v to R G B, saturated. Truncates, but rounds in the last width % 4 columns. Outside those, L = 0 with a
+ * u and v far from neutral is not quite black. */
+KRO_API Status kroiLUVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* L u v X to R G B X, likewise. */
+KRO_API Status kroiLUVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* L u v to R G B, likewise, but here L = 0 may be much further from black. */
+KRO_API Status kroiLUVToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* L u v X to R G B X, as the 16u form. */
+KRO_API Status kroiLUVToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* L u v to R G B, clamped to 0..1. An L below 0.00009, or NaN, gives black. */
+KRO_API Status kroiLUVToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* L u v X to R G B X, likewise. */
+KRO_API Status kroiLUVToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* L u v to B G R, likewise. */
+KRO_API Status kroiLUVToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+
+/* Lab.
+ *
+ *              R, G, B   L            a                 b
+ *   32f, 64f   0..1      0..100       about -87..99     about -108..95
+ *   8u         0..255    L x 2.55     a + 128           b + 128
+ *   16u                  L x 655.35   (a + 128) x 255   (b + 128) x 255
+ *
+ * Steps count bytes exactly. The way to Lab takes its cube roots as the math library's pow gives them. The way back has
+ * no linear segment for dark colours, so it does not quite undo the way there: black returns as 0.0026, or 1 of 255. */
+
+/* R G B to L a b, rounded. */
+KRO_API Status kroiRGBToLab_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* B G R to L a b, rounded. */
+KRO_API Status kroiBGRToLab_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* 8-bit B G R to 16-bit L a b, truncated. */
+KRO_API Status kroiBGRToLab_8u16u_C3R(const uint8_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* R G B to L a b. The CIE X, Y and Z on the way are each capped at the white's, so L is at most 100. */
+KRO_API Status kroiRGBToLab_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* B G R to L a b, likewise. */
+KRO_API Status kroiBGRToLab_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+
+/* L a b to R G B, rounded and saturated. */
+KRO_API Status kroiLabToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* L a b to B G R, rounded and saturated. */
+KRO_API Status kroiLabToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* 16-bit L a b to 8-bit B G R, truncated and saturated. */
+KRO_API Status kroiLabToBGR_16u8u_C3R(const uint16_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* L a b to R G B, not clamped. The last bit may differ in the last width % 4 columns. */
+KRO_API Status kroiLabToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* L a b to B G R, likewise. */
+KRO_API Status kroiLabToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+
+/* Planar Lab. Each plane has its own step. Planes may overlap: pixels are converted one after another. */
+
+/* Planes R, G, B to planes L, a, b, capped as in kroiRGBToLab_32f_C3R. */
+KRO_API Status kroiRGBToLab_32f_P3R(const float* const src[3], const int srcStep[3], float* const dst[3],
+                                    const int dstStep[3], ImageSize roiSize);
+/* The same with 64-bit steps and size. */
+KRO_API Status kroiRGBToLab_32f_P3R_L(const float* const src[3], const int64_t srcStep[3], float* const dst[3],
+                                      const int64_t dstStep[3], ImageSizeL roiSize);
+/* Planes R, G, B to planes L, a, b in double precision, capped as in kroiRGBToLab_32f_C3R. */
+KRO_API Status kroiRGBToLab_64f_P3R(const double* const src[3], const int srcStep[3], double* const dst[3],
+                                    const int dstStep[3], ImageSize roiSize);
+/* The same with 64-bit steps and size. */
+KRO_API Status kroiRGBToLab_64f_P3R_L(const double* const src[3], const int64_t srcStep[3], double* const dst[3],
+                                      const int64_t dstStep[3], ImageSizeL roiSize);
+
+/* Planes L, a, b to planes R, G, B, not clamped. */
+KRO_API Status kroiLabToRGB_32f_P3R(const float* const src[3], const int srcStep[3], float* const dst[3],
+                                    const int dstStep[3], ImageSize roiSize);
+/* The same with 64-bit steps and size. */
+KRO_API Status kroiLabToRGB_32f_P3R_L(const float* const src[3], const int64_t srcStep[3], float* const dst[3],
+                                      const int64_t dstStep[3], ImageSizeL roiSize);
+/* Planes L, a, b to planes R, G, B in double precision, not clamped. */
+KRO_API Status kroiLabToRGB_64f_P3R(const double* const src[3], const int srcStep[3], double* const dst[3],
+                                    const int dstStep[3], ImageSize roiSize);
+/* The same with 64-bit steps and size. */
+KRO_API Status kroiLabToRGB_64f_P3R_L(const double* const src[3], const int64_t srcStep[3], double* const dst[3],
+                                      const int64_t dstStep[3], ImageSizeL roiSize);
 
 #endif
