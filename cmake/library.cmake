@@ -18,6 +18,10 @@ target_compile_options(kroqw_objects PRIVATE
   -frounding-math      # operations run in the caller's rounding mode
   -fno-tree-vectorize  # scalar loops only finish rows
 )
+if(KROQW_SANITIZE)
+  # A row walk that is both flattened and instrumented takes minutes to compile.
+  target_compile_definitions(kroqw_objects PRIVATE flatten=noinline)
+endif()
 
 math(EXPR build "0x100000000 + ${KROQW_BUILD_NUMBER}" OUTPUT_FORMAT HEXADECIMAL)
 string(REGEX REPLACE "^0x1" "0x" build ${build})  # eight digits
