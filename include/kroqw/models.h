@@ -1,4 +1,14 @@
-/* RGB to and from other colour models. */
+/* RGB to and from other colour models.
+ *
+ * Samples are listed in the order of their addresses. In such a list a fourth sample X is ignored, and A is
+ * `alphaValue`. Unless a section says otherwise:
+ *
+ * - R, G and B run from black to full intensity over 0..255 (8u), 0..65535 (16u), -32768..32767 (16s) or 0..1 (32f,
+ * 64f). A 16s sample stands for the 16u sample that is 32768 higher.
+ * - Any size from 1 x 1 is converted, and the status is StatusOk, StatusNullPointer or StatusBadSize.
+ * - A step is rounded down to whole samples.
+ * - Floating-point arithmetic, which some integer forms use too, follows the caller's rounding mode.
+ */
 #ifndef KROQW_MODELS_H
 #define KROQW_MODELS_H
 
@@ -116,9 +126,275 @@ KRO_API Status kroiHLSToBGR_8u_AP4C4R(const uint8_t* const src[4], int srcStep, 
 KRO_API Status kroiHLSToBGR_8u_AP4R(const uint8_t* const src[4], int srcStep, uint8_t* const dst[4], int dstStep,
                                     ImageSize roiSize);
 
-/* ---- Grey, XYZ, PhotoYCC and YCoCg ---- */
+/* ---- Colour to grey ----
+ * The sum of the first three channels, weighted by the three `colorWeights`. A null `colorWeights` stands for the
+ * floats 0.299, 0.587 and 0.114, which RGBToGray always uses. Grey has the range of the colour samples.
+ *
+ * Weights may be any values. Integer sums are rounded and saturate, and NaN gives the lowest value; floating-point sums
+ * are not limited. Bytes are summed in fixed point while all weights are from 0 to just below 2, and then the last
+ * width % 4 (C3) or width % 8 (AC4) columns may come out one higher. */
 
-/* (end of Grey, XYZ, PhotoYCC and YCoCg) */
+/* Bytes R G B to grey. */
+KRO_API Status kroiRGBToGray_8u_C3C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Bytes R G B X to grey. */
+KRO_API Status kroiRGBToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words R G B to grey. */
+KRO_API Status kroiRGBToGray_16u_C3C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words R G B X to grey. */
+KRO_API Status kroiRGBToGray_16u_AC4C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                        ImageSize roiSize);
+/* Signed words R G B to grey. */
+KRO_API Status kroiRGBToGray_16s_C3C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words R G B X to grey. */
+KRO_API Status kroiRGBToGray_16s_AC4C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Floats R G B to grey. */
+KRO_API Status kroiRGBToGray_32f_C3C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Floats R G B X to grey. */
+KRO_API Status kroiRGBToGray_32f_AC4C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Bytes c0 c1 c2 to grey. */
+KRO_API Status kroiColorToGray_8u_C3C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize,
+                                        const float colorWeights[3]);
+/* Bytes c0 c1 c2 X to grey. */
+KRO_API Status kroiColorToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize,
+                                         const float colorWeights[3]);
+/* Unsigned words c0 c1 c2 to grey. */
+KRO_API Status kroiColorToGray_16u_C3C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                         ImageSize roiSize, const float colorWeights[3]);
+/* Unsigned words c0 c1 c2 X to grey. */
+KRO_API Status kroiColorToGray_16u_AC4C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep,
+                                          ImageSize roiSize, const float colorWeights[3]);
+/* Signed words c0 c1 c2 to grey. */
+KRO_API Status kroiColorToGray_16s_C3C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize,
+                                         const float colorWeights[3]);
+/* Signed words c0 c1 c2 X to grey. */
+KRO_API Status kroiColorToGray_16s_AC4C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize,
+                                          const float colorWeights[3]);
+/* Floats c0 c1 c2 to grey. */
+KRO_API Status kroiColorToGray_32f_C3C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
+                                         const float colorWeights[3]);
+/* Floats c0 c1 c2 X to grey. */
+KRO_API Status kroiColorToGray_32f_AC4C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
+                                          const float colorWeights[3]);
+/* Doubles c0 c1 c2 to grey. Steps are used as they are. */
+KRO_API Status kroiColorToGray_64f_C3C1R(const double* src, int srcStep, double* dst, int dstStep, ImageSize roiSize,
+                                         const double colorWeights[3]);
+/* Doubles c0 c1 c2 X to grey. Steps are used as they are. */
+KRO_API Status kroiColorToGray_64f_AC4C1R(const double* src, int srcStep, double* dst, int dstStep, ImageSize roiSize,
+                                          const double colorWeights[3]);
+
+/* ---- Grey to colour ----
+ * Each sample is copied bit for bit into three channels. Steps are used as they are. */
+
+/* Grey to bytes R G B. */
+KRO_API Status kroiGrayToRGB_8u_C1C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Grey to bytes R G B A. */
+KRO_API Status kroiGrayToRGB_8u_C1C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize,
+                                      uint8_t alphaValue);
+/* Grey to unsigned words R G B. */
+KRO_API Status kroiGrayToRGB_16u_C1C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Grey to unsigned words R G B A. */
+KRO_API Status kroiGrayToRGB_16u_C1C4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize,
+                                       uint16_t alphaValue);
+/* Grey to floats R G B. */
+KRO_API Status kroiGrayToRGB_32f_C1C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Grey to floats R G B A. */
+KRO_API Status kroiGrayToRGB_32f_C1C4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
+                                       float alphaValue);
+
+/* ---- CIE XYZ ----
+ * From and to linear RGB with the primaries of BT.709 and the white of D65; no transfer function is applied. X, Y and Z
+ * have the scale of R, G and B. The Z of white, 1.089, is beyond it and is limited, so the lightest colours do not come
+ * back:
+ *
+ *          X               Y               Z
+ *   8u     0..242          0..255          0..255
+ *   16u    0..62288        0..65535        0..65535
+ *   16s    -32768..29520   -32768..32767   -32768..32767
+ *   32f    0..0.950456     0..1            0..1
+ *
+ * Integer results are truncated and saturate. Of floats, X and Y are not limited, a NaN Z becomes 0, and R, G and B are
+ * limited to 0..1 but keep NaN. The last width % 8 (C3) or width % 4 (AC4) columns of bytes may differ by one.
+ * `dst` may be `src`, with the same step. */
+
+/* Bytes R G B to X Y Z. */
+KRO_API Status kroiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Bytes R G B and an ignored fourth to X Y Z and a fourth that is kept. */
+KRO_API Status kroiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words R G B to X Y Z. */
+KRO_API Status kroiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words R G B and an ignored fourth to X Y Z and a fourth that is kept. */
+KRO_API Status kroiRGBToXYZ_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words R G B to X Y Z. */
+KRO_API Status kroiRGBToXYZ_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words R G B and an ignored fourth to X Y Z and a fourth that is kept. */
+KRO_API Status kroiRGBToXYZ_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Floats R G B to X Y Z. */
+KRO_API Status kroiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Floats R G B and an ignored fourth to X Y Z and a fourth that is kept. */
+KRO_API Status kroiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Bytes X Y Z to R G B. */
+KRO_API Status kroiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Bytes X Y Z and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words X Y Z to R G B. */
+KRO_API Status kroiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words X Y Z and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiXYZToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words X Y Z to R G B. */
+KRO_API Status kroiXYZToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words X Y Z and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiXYZToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Floats X Y Z to R G B. */
+KRO_API Status kroiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Floats X Y Z and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+
+/* ---- PhotoYCC ----
+ * With Y' = 0.299 R + 0.587 G + 0.114 B, Y is 0.7133 Y', C1 is 0.4369 (B - Y') and C2 is 0.5319 (R - Y'), each chroma
+ * added to that of grey:
+ *
+ *          Y               C1 (of grey)              C2 (of grey)
+ *   8u     0..181          57..254 (156)             41..232 (137)
+ *   16u    0..46744        14726..65458 (40092)      10772..59646 (35209)
+ *   16s    -32768..13976   -18042..32690 (7324)      -21996..26878 (2441)
+ *   32f    0..0.7133       0.2247..0.9988 (0.6118)   0.1644..0.9101 (0.5373)
+ *
+ * The way back gives 0.969 of what went in, so white returns as 245. It limits R, G and B to their range, but keeps
+ * NaN; the way there limits nothing. Integers may differ by one in the last width % 4 columns, or width % 8 for C3
+ * bytes. `dst` may be `src`, with the same step. */
+
+/* Bytes R G B to Y C1 C2. */
+KRO_API Status kroiRGBToYCC_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Bytes R G B and an ignored fourth to Y C1 C2 and a fourth that is kept. */
+KRO_API Status kroiRGBToYCC_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words R G B to Y C1 C2. */
+KRO_API Status kroiRGBToYCC_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words R G B and an ignored fourth to Y C1 C2 and a fourth that is kept. */
+KRO_API Status kroiRGBToYCC_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words R G B to Y C1 C2. */
+KRO_API Status kroiRGBToYCC_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words R G B and an ignored fourth to Y C1 C2 and a fourth that is kept. */
+KRO_API Status kroiRGBToYCC_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Floats R G B to Y C1 C2. */
+KRO_API Status kroiRGBToYCC_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Floats R G B and an ignored fourth to Y C1 C2 and a fourth that is kept. */
+KRO_API Status kroiRGBToYCC_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Bytes Y C1 C2 to R G B. */
+KRO_API Status kroiYCCToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Bytes Y C1 C2 and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiYCCToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words Y C1 C2 to R G B. */
+KRO_API Status kroiYCCToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Unsigned words Y C1 C2 and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiYCCToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words Y C1 C2 to R G B. */
+KRO_API Status kroiYCCToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Signed words Y C1 C2 and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiYCCToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize);
+/* Floats Y C1 C2 to R G B. */
+KRO_API Status kroiYCCToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+/* Floats Y C1 C2 and an ignored fourth to R G B and a fourth that is kept. */
+KRO_API Status kroiYCCToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize);
+
+/* ---- YCoCg of 8-bit pixels ----
+ * Between pixels and the planes Y, Co, Cg, which share one step. Steps are used as they are.
+ *
+ *   plain   Y = (R + 2G + B) / 4, Co = (R - B) / 2, Cg = (2G - R - B) / 4, rounded; a sample may come back off by one
+ *   Rev     Y as above to within one, Co and Cg twice as large; every pixel comes back exactly
+ *
+ * Y is 0..255. In 16-bit planes Co and Cg are -127..128, or -255..255 for Rev. In 8-bit planes they have 128 added, and
+ * are 1..255. The way back wraps at 16 bits, and then limits to 0..255. It tests no size: without pixels it returns
+ * StatusOk. */
+
+/* Bytes R G B to 8-bit planes. */
+KRO_API Status kroiRGBToYCoCg_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], int dstStep,
+                                       ImageSize roiSize);
+/* 8-bit planes to bytes R G B. */
+KRO_API Status kroiYCoCgToRGB_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst, int dstStep,
+                                       ImageSize roiSize);
+/* Bytes B G R to 16-bit planes. */
+KRO_API Status kroiBGRToYCoCg_8u16s_C3P3R(const uint8_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                          ImageSize roiSize);
+/* Bytes B G R X to 16-bit planes. */
+KRO_API Status kroiBGRToYCoCg_8u16s_C4P3R(const uint8_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                          ImageSize roiSize);
+/* 16-bit planes to bytes B G R. */
+KRO_API Status kroiYCoCgToBGR_16s8u_P3C3R(const int16_t* const src[3], int srcStep, uint8_t* dst, int dstStep,
+                                          ImageSize roiSize);
+/* 16-bit planes to bytes B G R A. */
+KRO_API Status kroiYCoCgToBGR_16s8u_P3C4R(const int16_t* const src[3], int srcStep, uint8_t* dst, int dstStep,
+                                          ImageSize roiSize, uint8_t alphaValue);
+/* Bytes B G R to 16-bit planes, reversible. */
+KRO_API Status kroiBGRToYCoCg_Rev_8u16s_C3P3R(const uint8_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                              ImageSize roiSize);
+/* Bytes B G R X to 16-bit planes, reversible. */
+KRO_API Status kroiBGRToYCoCg_Rev_8u16s_C4P3R(const uint8_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                              ImageSize roiSize);
+/* 16-bit planes to bytes B G R, reversible. */
+KRO_API Status kroiYCoCgToBGR_Rev_16s8u_P3C3R(const int16_t* const src[3], int srcStep, uint8_t* dst, int dstStep,
+                                              ImageSize roiSize);
+/* 16-bit planes to bytes B G R A, reversible. */
+KRO_API Status kroiYCoCgToBGR_Rev_16s8u_P3C4R(const int16_t* const src[3], int srcStep, uint8_t* dst, int dstStep,
+                                              ImageSize roiSize, uint8_t alphaValue);
+
+/* ---- YCoCg of signed 16-bit pixels ----
+ * The same two transforms, with steps used as they are. Y is -32768..32767. Co and Cg are within -32767..32768, or
+ * -65535..65535 for Rev, which 32-bit planes hold exactly.
+ *
+ * In 16-bit planes a plain chroma of 32768 becomes 32767, but -32768 in the last width % 4 columns. Rev wraps at every
+ * step there, and still gives every pixel back. The way back never saturates: it stores the low 16 bits of each result.
+ *
+ * The forms with 32-bit planes write past the cache in rows that start at multiples of 16 bytes on both sides, when the
+ * width is a multiple of 8. A form that tests no size returns StatusOk for a region without pixels. */
+
+/* Signed words B G R to 16-bit planes. */
+KRO_API Status kroiSBGRToYCoCg_16s_C3P3R(const int16_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                         ImageSize roiSize);
+/* Signed words B G R X to 16-bit planes. */
+KRO_API Status kroiSBGRToYCoCg_16s_C4P3R(const int16_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                         ImageSize roiSize);
+/* 16-bit planes to signed words B G R. Tests no size. */
+KRO_API Status kroiYCoCgToSBGR_16s_P3C3R(const int16_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                         ImageSize roiSize);
+/* 16-bit planes to signed words B G R A. */
+KRO_API Status kroiYCoCgToSBGR_16s_P3C4R(const int16_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                         ImageSize roiSize, int16_t alphaValue);
+/* Signed words B G R to 16-bit planes, reversible. Tests no size. */
+KRO_API Status kroiSBGRToYCoCg_Rev_16s_C3P3R(const int16_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                             ImageSize roiSize);
+/* Signed words B G R X to 16-bit planes, reversible. Tests no size. */
+KRO_API Status kroiSBGRToYCoCg_Rev_16s_C4P3R(const int16_t* src, int srcStep, int16_t* const dst[3], int dstStep,
+                                             ImageSize roiSize);
+/* 16-bit planes to signed words B G R, reversible. Tests no size. */
+KRO_API Status kroiYCoCgToSBGR_Rev_16s_P3C3R(const int16_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                             ImageSize roiSize);
+/* 16-bit planes to signed words B G R A, reversible. Tests no size. */
+KRO_API Status kroiYCoCgToSBGR_Rev_16s_P3C4R(const int16_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                             ImageSize roiSize, int16_t alphaValue);
+/* Signed words B G R to 32-bit planes. */
+KRO_API Status kroiSBGRToYCoCg_16s32s_C3P3R(const int16_t* src, int srcStep, int32_t* const dst[3], int dstStep,
+                                            ImageSize roiSize);
+/* Signed words B G R X to 32-bit planes. Tests no size. */
+KRO_API Status kroiSBGRToYCoCg_16s32s_C4P3R(const int16_t* src, int srcStep, int32_t* const dst[3], int dstStep,
+                                            ImageSize roiSize);
+/* 32-bit planes to signed words B G R. */
+KRO_API Status kroiYCoCgToSBGR_32s16s_P3C3R(const int32_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                            ImageSize roiSize);
+/* 32-bit planes to signed words B G R A. */
+KRO_API Status kroiYCoCgToSBGR_32s16s_P3C4R(const int32_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                            ImageSize roiSize, int16_t alphaValue);
+/* Signed words B G R to 32-bit planes, reversible. */
+KRO_API Status kroiSBGRToYCoCg_Rev_16s32s_C3P3R(const int16_t* src, int srcStep, int32_t* const dst[3], int dstStep,
+                                                ImageSize roiSize);
+/* Signed words B G R X to 32-bit planes, reversible. Tests no size. */
+KRO_API Status kroiSBGRToYCoCg_Rev_16s32s_C4P3R(const int16_t* src, int srcStep, int32_t* const dst[3], int dstStep,
+                                                ImageSize roiSize);
+/* 32-bit planes to signed words B G R, reversible. Tests no size. */
+KRO_API Status kroiYCoCgToSBGR_Rev_32s16s_P3C3R(const int32_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                                ImageSize roiSize);
+/* 32-bit planes to signed words B G R A, reversible. Tests no size. */
+KRO_API Status kroiYCoCgToSBGR_Rev_32s16s_P3C4R(const int32_t* const src[3], int srcStep, int16_t* dst, int dstStep,
+                                                ImageSize roiSize, int16_t alphaValue);
 
 /* ---- LUV and Lab ----
  * CIE 1976 L*u*v* and L*a*b*, to and from linear RGB with the BT.709 primaries and the D65 white: no transfer function

@@ -1,0 +1,150 @@
+// RGB to and from CIE XYZ.
+#include "kroqw/models.h"
+#include "models/linear/floats.h"
+#include "models/linear/levels.h"
+#include "models/xyz_matrices.h"
+
+using namespace kroqw;
+using namespace kroqw::models;
+using namespace kroqw::models::linear;
+
+namespace {
+
+template <class F>
+Pixel<F> Times(const Matrix& matrix, const Pixel<F>& pixel) {
+  return MakeArray<3>([&](int k) { return Weigh(pixel, matrix[k]); });
+}
+
+// Z is the only result that a colour within range takes beyond it, and the only one that is limited.
+struct FloatsToXyz {
+  template <class F>
+  Pixel<F> operator()(const Pixel<F>& rgb) const {
+    const auto [x, y, z] = Times(RgbToXyzMatrix, rgb);
+    return {x, y, Clamp(z, 0, 1)};
+  }
+};
+
+struct LevelsToXyz {
+  template <class F>
+  auto operator()(const Pixel<F>& rgb) const {
+    const auto [x, y, z] = Times(RgbToXyzMatrix, rgb);
+    return std::array{Truncate(x), Truncate(y), Truncate(Min(z, Splat<F>(kTopLevel)))};
+  }
+};
+
+struct FloatsFromXyz {
+  auto operator()(const auto& xyz) const {
+    const auto rgb = Times(XyzToRgbMatrix, xyz);
+    return MakeArray<3>([&](int k) { return ClampKeepingNan(rgb[k]); });
+  }
+};
+
+struct LevelsFromXyz {
+  auto operator()(const auto& xyz) const {
+    const auto rgb = Times(XyzToRgbMatrix, xyz);
+    return MakeArray<3>([&](int k) { return Truncate(Clamp(rgb[k], 0, kTopLevel)); });
+  }
+};
+
+// Each entry times 2^kBits, plus `bias`, cut toward zero.
+template <class Weight, int kBits>
+consteval std::array<std::array<Weight, 3>, 3> FixedPoint(const Matrix& matrix, double bias) {
+  return MakeArray<3>([&](int row) {
+    return MakeArray<3>([&](int k) { return static_cast<Weight>(double{matrix[row][k]} * (1 << kBits) + bias); });
+  });
+}
+
+// The bias rounds positive weights to nearest, and leaves negative ones up to 1.5 too high.
+template <const Matrix& kMatrix, int kBits>
+struct BlockProduct {
+  static constexpr auto kWeights = FixedPoint<int16_t, kBits>(kMatrix, 0.5);
+
+  template <class L>
+  Pixel<L> operator()(const Pixel<L>& pixel) const {
+    return MakeArray<3>([&](int k) {
+      const auto [w0, w1, w2] = kWeights[k];
+      return ToWords((WeightedSum(pixel[0], w0, pixel[1], w1) + WeightedSum(pixel[2], w2, L{}, 0)) >> kBits);
+    });
+  }
+};
+
+template <const Matrix& kMatrix>
+struct TailProduct : ScalarOnly {
+  static constexpr auto kWeights = FixedPoint<int32_t, 16>(kMatrix, 0);
+
+  Pixel<int32_t> operator()(const Pixel<int32_t>& pixel) const {
+    return MakeArray<3>([&](int k) { return Weigh(pixel, kWeights[k]) >> 16; });
+  }
+};
+
+template <int kBlock>
+using BytesToXyz = Split<WholeBlocks<kBlock>, BlockProduct<RgbToXyzMatrix, 15>, TailProduct<RgbToXyzMatrix>>;
+
+template <int kBlock>
+using BytesFromXyz = Split<WholeBlocks<kBlock>, BlockProduct<XyzToRgbMatrix, 13>, TailProduct<XyzToRgbMatrix>>;
+
+}  // namespace
+
+Status kroiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return Walk<BytesInWords>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesToXyz<8>{});
+}
+
+Status kroiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return Walk<BytesInWords>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesToXyz<4>{});
+}
+
+Status kroiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
+}
+
+Status kroiRGBToXYZ_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
+}
+
+Status kroiRGBToXYZ_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
+}
+
+Status kroiRGBToXYZ_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
+}
+
+Status kroiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
+  return Convert(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsToXyz{});
+}
+
+Status kroiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
+  return Convert(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsToXyz{});
+}
+
+Status kroiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return Walk<BytesInWords>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesFromXyz<8>{});
+}
+
+Status kroiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
+  return Walk<BytesInWords>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesFromXyz<4>{});
+}
+
+Status kroiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
+}
+
+Status kroiXYZToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
+}
+
+Status kroiXYZToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
+}
+
+Status kroiXYZToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
+  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
+}
+
+Status kroiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
+  return Convert(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsFromXyz{});
+}
+
+Status kroiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
+  return Convert(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsFromXyz{});
+}
