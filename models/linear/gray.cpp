@@ -32,6 +32,16 @@ struct RoundedSum {
   auto operator()(const auto& levels) const { return std::array{Round(Clamp(Weigh(levels, weights), 0, kTopLevel))}; }
 };
 
+// The same for bytes. The store saturates, so only a sum that Round would turn negative needs a limit.
+struct RoundedByteSum {
+  std::array<float, 3> weights;
+
+  auto operator()(const auto& pixel) const {
+    const auto sum = Weigh(MakeArray<3>([&](int k) { return ToFloat(pixel[k]); }), weights);
+    return std::array{Round(Min(Splat<decltype(+sum)>(255), sum))};
+  }
+};
+
 using GrayWeightsQ15 = std::array<uint16_t, 3>;
 
 // Each product is cut to 7 fractional bits before the sum.
@@ -61,9 +71,7 @@ template <Boundary kBoundary>
 Status BytesToGray(const auto& src, const auto& dst, ImageSize size, const std::array<float, 3>& weights) {
   const auto scaled = MakeArray<3>([&](int k) { return weights[k] * 32768.0 + 0.5; });
   if (!std::ranges::all_of(scaled, [](double weight) { return weight > -1 && weight < 65536; })) {
-    return Convert(src, dst, size, [sum = RoundedSum{weights}](const auto& pixel) {
-      return sum(MakeArray<3>([&](int k) { return ToFloat(pixel[k]); }));
-    });
+    return Convert(src, dst, size, RoundedByteSum{weights});
   }
   const GrayWeightsQ15 q = MakeArray<3>([&](int k) { return static_cast<uint16_t>(scaled[k]); });
   return Walk<BytesInWords>(src, dst, size, Split<kBoundary, BlockSumQ15, ExactSumQ15>{{q}, {{}, q}});

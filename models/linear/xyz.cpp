@@ -2,6 +2,7 @@
 #include "kroqw/models.h"
 #include "models/linear/floats.h"
 #include "models/linear/levels.h"
+#include "models/linear/quads.h"
 #include "models/xyz_matrices.h"
 
 using namespace kroqw;
@@ -59,11 +60,17 @@ template <const Matrix& kMatrix, int kBits>
 struct BlockProduct {
   static constexpr auto kWeights = FixedPoint<int16_t, kBits>(kMatrix, 0.5);
 
-  template <class L>
-  Pixel<L> operator()(const Pixel<L>& pixel) const {
+  Pixel<int32_t> operator()(const Pixel<int32_t>& pixel) const {
+    return MakeArray<3>([&](int k) { return Weigh(pixel, kWeights[k]) >> kBits; });
+  }
+
+  Pixel<I32x4> operator()(U32x4 pixels) const {
+    const auto sum = [](I16x8 pairs, int16_t a, int16_t b) {
+      return MulAddPairs(pairs, I16x8{a, b, a, b, a, b, a, b});
+    };
     return MakeArray<3>([&](int k) {
-      const auto [w0, w1, w2] = kWeights[k];
-      return ToWords((WeightedSum(pixel[0], w0, pixel[1], w1) + WeightedSum(pixel[2], w2, L{}, 0)) >> kBits);
+      const auto& w = kWeights[k];
+      return (sum(EvenBytes(pixels), w[0], w[2]) + sum(OddBytes(pixels), w[1], 0)) >> kBits;
     });
   }
 };
@@ -86,11 +93,11 @@ using BytesFromXyz = Split<WholeBlocks<kBlock>, BlockProduct<XyzToRgbMatrix, 13>
 }  // namespace
 
 Status kroiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInWords>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesToXyz<8>{});
+  return Walk<BytesInQuads>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesToXyz<8>{});
 }
 
 Status kroiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInWords>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesToXyz<4>{});
+  return Walk<BytesInQuads>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesToXyz<4>{});
 }
 
 Status kroiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
@@ -118,11 +125,11 @@ Status kroiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstS
 }
 
 Status kroiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInWords>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesFromXyz<8>{});
+  return Walk<BytesInQuads>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesFromXyz<8>{});
 }
 
 Status kroiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInWords>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesFromXyz<4>{});
+  return Walk<BytesInQuads>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesFromXyz<4>{});
 }
 
 Status kroiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {

@@ -50,12 +50,12 @@ inline constexpr auto PlainInverseFormula = [](auto y, auto co, auto cg) {
 
 // Lifting steps: each can be undone from the results of the others, even where it wraps.
 inline constexpr auto ReversibleFormula = [](auto r, auto g, auto b) {
-  const auto co = r - b, mean = b + (co >> 1), cg = g - mean;
+  auto co = r - b, mean = b + (co >> 1), cg = g - mean;
   return std::array{mean + (cg >> 1), co, cg};
 };
 
 inline constexpr auto ReversibleInverseFormula = [](auto y, auto co, auto cg) {
-  const auto mean = y - (cg >> 1), b = mean - (co >> 1);
+  auto mean = y - (cg >> 1), b = mean - (co >> 1);
   return std::array{b + co, cg + mean, b};
 };
 

@@ -1,0 +1,39 @@
+// 8-bit pixels four to a vector, each in a 32-bit lane. Masks make of that the pairs that MulAddPairs wants.
+#pragma once
+
+#include "models/linear/walk.h"
+
+namespace kroqw::models::linear {
+
+// The way (see walk.h) of kernels from Pixel<int32_t> to the same, and from the bytes a b c x of four pixels to
+// Pixel<I32x4>. The results are saturated.
+struct BytesInQuads : BytesInWords {
+  static void VectorStep(const PackedRow<const uint8_t, 3, Rgb, Fourth::Kept>& from, const auto& to, ptrdiff_t x,
+                         const auto& kernel) {
+    const auto eight = [&](ptrdiff_t first) {
+      const uint8_t* pixels = from.samples + 4 * first;
+      return Joined(kernel(Load<U32x4>(pixels)), kernel(Load<U32x4>(pixels + 16)));
+    };
+    const auto low = eight(x), high = eight(x + 8);
+    to.Store(x, MakeArray<3>([&](int k) { return Narrow<uint8_t>(low[k], high[k]); }));
+  }
+
+  static void VectorStep(const PackedRow<const uint8_t, 3>& from, const auto& to, ptrdiff_t x, const auto& kernel) {
+    // The four bytes from `byte` on, of four pairs of pixels.
+    const auto gather = [&](int byte) {
+      const uint8_t* first = from.samples + 3 * x + byte;
+      const U32x4 lanes = Pick<0, 3, 0, 3>(Load<U32x4>(first), Load<U32x4>(first + 6));
+      return Pick<0, 2, 1, 3>(lanes, lanes);
+    };
+    // The last odd pixel may have no byte after it.
+    to.StorePairs(x,
+                  {Joined(kernel(gather(0)), kernel(gather(24))), Joined(kernel(gather(3)), kernel(gather(26) >> 8))});
+  }
+
+ private:
+  static Pixel<I16x8> Joined(const Pixel<I32x4>& low, const Pixel<I32x4>& high) {
+    return MakeArray<3>([&](int k) { return Narrow<int16_t>(low[k], high[k]); });
+  }
+};
+
+}  // namespace kroqw::models::linear
