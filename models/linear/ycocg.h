@@ -90,7 +90,7 @@ struct PlainOffsetInverse {
   }
 };
 
-// 16 bits to 16 bits, where a chroma of 32768 becomes 32767...
+// 16 bits to 16 bits. A chroma of 32768 becomes 32767.
 struct PlainSaturating {
   Pixel<int16_t> operator()(const Pixel<int16_t>& rgb) const { return Saturated<int16_t>(Plain{}(Widened(rgb))); }
   Pixel<I16x8> operator()(const Pixel<I16x8>& rgb) const {
@@ -99,7 +99,7 @@ struct PlainSaturating {
   }
 };
 
-// ... or -32768, as it always has in the last columns. The inverse wraps as well, and restores the pixel from that.
+// Here it becomes -32768, on purpose: the inverse wraps too, and takes that for 32768.
 struct PlainWrappingTail : ScalarOnly {
   Pixel<int16_t> operator()(const Pixel<int16_t>& rgb) const {
     const auto ycc = Plain{}(Widened(rgb));

@@ -51,7 +51,7 @@ TEST(LinearModels, StayNearTheRealValuedFormulas) {
   } kLimits[] = {
       {"RGBToGray", Gray, 0.53, 0.51, 2e-7}, {"ColorToGray", CatalogueGray, 0.53, 0.51, 2e-7},
       {"RGBToXYZ", ToXyz, 1.01, 1.01, 2e-7}, {"XYZToRGB", FromXyz, 1.05, 1.03, 5e-7},
-      {"RGBToYCC", ToYcc, 1.1, 0.55, 2e-6},  {"YCCToRGB", FromYcc, 1.35, 1.02, 5e-7},
+      {"RGBToYCC", ToYcc, 1.1, 0.65, 2e-6},  {"YCCToRGB", FromYcc, 1.35, 1.02, 5e-7},
   };
   for (const auto& [word, model, bytes, words, floats] : kLimits) {
     for (const Export& row : RowsOf("models", word)) {

@@ -32,6 +32,7 @@ TEST(LinearModels, VectorsAgreeWithScalars) {
     const Bytes input = HardSamples(wide.src);
     for (Call* call : {&wide, &narrow}) {
       call->src.SetContents(input);
+      call->dst.Fill(Colour(row.dst.components.size()));
       ASSERT_EQ(call->Run(), StatusOk);
     }
     EXPECT_TRUE(wide.dst.Contents() == narrow.dst.Contents()) << row.Label();
