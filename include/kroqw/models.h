@@ -3,8 +3,8 @@
  * Samples are listed in the order of their addresses. In such a list a fourth sample X is ignored, and A is
  * `alphaValue`. Unless a section says otherwise:
  *
- * - R, G and B run from black to full intensity over 0..255 (8u), 0..65535 (16u), -32768..32767 (16s) or 0..1 (32f,
- * 64f). A 16s sample stands for the 16u sample that is 32768 higher.
+ * - R, G and B run from black to full intensity over 0..255 (8u), 0..65535 (16u), -32768..32767 (16s) or 0..1
+ *   (32f, 64f). A 16s sample stands for the 16u sample that is 32768 higher.
  * - Any size from 1 x 1 is converted, and the status is StatusOk, StatusNullPointer or StatusBadSize.
  * - A step is rounded down to whole samples.
  * - Floating-point arithmetic, which some integer forms use too, follows the caller's rounding mode.

@@ -49,7 +49,7 @@ struct LevelsFromXyz {
 
 // Each entry times 2^kBits, plus `bias`, cut toward zero.
 template <class Weight, int kBits>
-consteval std::array<std::array<Weight, 3>, 3> FixedPoint(const Matrix& matrix, double bias) {
+constexpr std::array<std::array<Weight, 3>, 3> FixedPoint(const Matrix& matrix, double bias) {
   return MakeArray<3>([&](int row) {
     return MakeArray<3>([&](int k) { return static_cast<Weight>(double{matrix[row][k]} * (1 << kBits) + bias); });
   });

@@ -1,4 +1,5 @@
-#include <regex>
+// YCoCg: the formulas, the way back, and what happens to values that do not fit.
+#include <stdexcept>
 
 #include "tests/support/expect.h"
 
@@ -7,10 +8,12 @@ namespace {
 
 bool IsReversible(const Export& row) { return row.name.find("_Rev_") != std::string::npos; }
 
-// kroiBGRToYCoCg_8u16s_C3P3R gives kroiYCoCgToBGR_16s8u_P3C3R.
-const Export& InverseOf(const Export& row) {
-  const std::regex forward(R"(kroi(\w+)ToYCoCg(_Rev)?_(\d+[us])(\d+s)?_(C\d)P3R)");
-  return Find(std::regex_replace(row.name, forward, "kroiYCoCgTo$1$2_$4$3_P3$5R"));
+const Export& InverseOf(const Export& forward) {
+  for (const Export& row : RowsOf("models", "YCoCgTo")) {
+    const bool undoes = row.src.name == forward.dst.name && row.dst.name == forward.src.name;
+    if (undoes && IsReversible(row) == IsReversible(forward)) return Find(row.name);
+  }
+  throw std::out_of_range(forward.name + " has no inverse");
 }
 
 TEST(YCoCg, StaysNearTheRealValuedFormula) {
