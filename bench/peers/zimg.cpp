@@ -1,4 +1,4 @@
-// zimg, for the planar float forms of gamma and the colour twist.
+// zimg, for the planar float forms of gamma and the colour twist, and for the reduction of one channel to 8 bits.
 #include <zimg.h>
 
 #include <memory>
@@ -79,11 +79,22 @@ Conversion Curve(Conversion conversion, bool forward) {
   return conversion;
 }
 
+// It always gives all 256 levels, and adds no noise.
+Conversion Dithered(Conversion conversion, zimg_dither_type_e method) {
+  conversion.options.dither_type = method;
+  return conversion;
+}
+
 Job Prepare(Call& call, Instructions instructions) {
   const Conversion copy(call, instructions);
   if (call.row.name == "kroiColorTwist_32f_P3R") return JobOf(Matrix(copy), call);
   if (call.row.name == "kroiGammaFwd_32f_P3R") return JobOf(Curve(copy, true), call);
   if (call.row.name == "kroiGammaInv_32f_P3R") return JobOf(Curve(copy, false), call);
+  if (call.row.name == "kroiReduceBits_16u8u_C1R" || call.row.name == "kroiReduceBits_32f8u_C1R") {
+    if (call.row.variant == "None") return JobOf(Dithered(copy, ZIMG_DITHER_NONE), call);
+    if (call.row.variant == "Bayer") return JobOf(Dithered(copy, ZIMG_DITHER_ORDERED), call);
+    if (call.row.variant == "FloydSteinberg") return JobOf(Dithered(copy, ZIMG_DITHER_ERROR_DIFFUSION), call);
+  }
   return {};
 }
 

@@ -24,7 +24,7 @@ done
 
 declared=$("$compiler" -E -P -x c "$include/kroqw.h" | grep -oE '\bkro\w+' | sort)
 exported=$(nm -D --defined-only --format=just-symbols "$library" | sort)
-catalogued=$({ "$digests" | grep -oE '^\w+' && echo kroqwGetLibVersion; } | sort -u)
+catalogued=$({ "$digests" | grep -oE '^\w+' && printf '%s\n' kroqwGetLibVersion kroiReduceBitsGetBufferSize; } | sort -u)
 expect_none "Declared (<) and exported (>) differ" "$(diff <(echo "$declared") <(echo "$exported"))"
 expect_none "Declared (<) and catalogued (>) differ" "$(diff <(echo "$declared") <(echo "$catalogued"))"
 

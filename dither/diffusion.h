@@ -1,0 +1,151 @@
+// Error diffusion: Floyd-Steinberg, Jarvis-Judice-Ninke and Stucki.
+//
+// A pixel gathers the weighted errors of the neighbours that came before it. The order of each sum is part of the
+// result.
+#pragma once
+
+#include "dither/noise.h"
+#include "dither/quantiser.h"
+#include "dither/request.h"
+#include "dither/wavefront.h"
+
+namespace kroqw::dither {
+
+enum SumOrder { LeftLast, LeftFirst };
+
+// In sixteenths, which scale without rounding, so that the sum need not be scaled afterwards.
+template <SumOrder kOrder>
+struct FloydSteinbergWeights {
+  static constexpr int kReach = 1;
+
+  F32x4 Gather(auto errorAt) const {
+    const F32x4 left = 0x7p-4f * errorAt(0, -1);
+    const F32x4 aboveLeft = 0x1p-4f * errorAt(1, -1), above = 0x5p-4f * errorAt(1, 0),
+                aboveRight = 0x3p-4f * errorAt(1, 1);
+    return kOrder == LeftLast ? ((aboveRight + aboveLeft) + above) + left : ((above + left) + aboveRight) + aboveLeft;
+  }
+};
+
+// A neighbour's weight depends only on its distance in lines plus columns. At distance 4 it is 1.
+struct ErrorDiffusionWeights {
+  static constexpr int kReach = 2;
+
+  float atDistance[3];  // 1, 2 and 3
+  float scale;
+
+  F32x4 Gather(auto errorAt) const {
+    const auto term = [&](int up, int dx) {
+      const int distance = up + (dx < 0 ? -dx : dx);
+      return distance == 4 ? errorAt(up, dx) : atDistance[distance - 1] * errorAt(up, dx);
+    };
+    const auto column = [&](int dx) {
+      const F32x4 above = term(1, dx) + term(2, dx);
+      return dx < 0 ? term(0, dx) + above : above;
+    };
+    return ((((column(-2) + column(0)) + (column(-1) + column(1))) + term(2, 2)) + term(1, 2)) * scale;
+  }
+};
+
+inline constexpr ErrorDiffusionWeights kJarvisJudiceNinkeWeights = {{7, 5, 3}, 1 / 48.f};
+inline constexpr ErrorDiffusionWeights kStuckiWeights = {{8, 4, 2}, 1 / 42.f};
+
+// The kernel of a wavefront whose cells hold values of type Value, int32_t or float.
+template <class Weights, class Value>
+struct DiffusionKernel {
+  using Error = float;
+  static constexpr int kReach = Weights::kReach;
+
+  Weights weights;
+  LevelQuantiser quantiser;
+  float black, white;  // a value below the one or from the other on is clipped, and its error dropped
+  OutputConversion output;
+
+  // No sum of errors lifts this to black.
+  int32_t Outside() const { return As<int32_t>(static_cast<Value>(-4 * white)); }
+
+  Outcome<float> operator()(auto errorAt, I32x4 sample, F32x4 threshold) const {
+    const F32x4 value = weights.Gather(errorAt) + (std::is_integral_v<Value> ? ToFloat(sample) : As<F32x4>(sample));
+    const F32x4 level = quantiser.Level(value, threshold);
+    // NaN fails both tests, and so is black.
+    const I32x4 isWhite = value >= white, isBetween = (value >= black) & ~isWhite;
+    const auto where = [](I32x4 mask, F32x4 v) { return mask & As<I32x4>(v); };
+    // Noise can take a level past white.
+    const F32x4 shown =
+        As<F32x4>(where(isBetween, Min(level, Splat<F32x4>(white))) | where(isWhite, Splat<F32x4>(white)));
+    return {Truncate(shown * output.scale + output.bias), As<F32x4>(where(isBetween, value - level))};
+  }
+};
+
+template <class T>
+[[gnu::noinline]] void ReadValues(const T* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
+#pragma GCC unroll 8
+  for (ptrdiff_t k = 0; k < count; ++k) cells[k] = As<int32_t>(Load<T>(from + k * stride) + Wide<T>{kOffset<T>});
+}
+
+template <class T>
+[[gnu::noinline]] void WriteCodes(T* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> cells) {
+#pragma GCC unroll 8
+  for (ptrdiff_t k = 0; k < count; ++k) Store(to + k * stride, static_cast<T>(cells[k] - kOffset<T>));
+}
+
+[[gnu::noinline]] inline void ReadNoise(const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
+                                        Cells<float> cells) {
+#pragma GCC unroll 4
+  for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
+}
+
+// One channel of one row.
+template <class Src, class Dst>
+struct ChannelLine {
+  const Src* src;
+  Dst* dst;
+  ptrdiff_t stride, y;
+  const NoiseTables* noise;  // or null
+
+  void Read(ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {
+    ReadValues(src + x * stride, stride, count, values);
+    if (noise) ReadNoise(*noise, x, y, count, thresholds);
+  }
+
+  void Write(ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
+    WriteCodes(dst + x * stride, stride, count, codes);
+  }
+};
+
+template <class Src, class Dst, class Weights>
+[[gnu::noinline]] void Diffuse(const Request<Src, Dst>& request, Weights weights, float black,
+                               OutputConversion output) {
+  const auto quantiser = LevelQuantiser::For<Src>(request.maxLevel);
+  const ImageSize size = request.size;
+
+  NoiseTables* noise = nullptr;
+  if (request.noiseLevel > 0) {
+    noise = &request.buffer.Noise();
+    const float percent = kHundredth * quantiser.levelStep;
+    noise->Build(ToFloat(50 - request.noiseLevel) * percent, ToFloat(50 + request.noiseLevel) * percent, size.width);
+  }
+
+  const DiffusionKernel<Weights, Wide<Src>> kernel = {weights, quantiser, black, kWhite<Src>, output};
+  Wavefront wavefront(kernel, quantiser.HalfStep(), size.width,
+                      request.buffer.template ErrorRows<float>(request.noiseLevel));
+  // The channels lie one below the other, as it were: errors run on from the last rows of one into the next.
+  wavefront.Run(ptrdiff_t{size.height} * request.layout.processedChannels, [&](ptrdiff_t line) {
+    const ptrdiff_t channel = line / size.height, y = line % size.height;
+    return ChannelLine<Src, Dst>{request.src.Row(y) + channel, request.dst.Row(y) + channel, request.layout.pixelStride,
+                                 y, noise};
+  });
+}
+
+template <class Src, class Dst>
+void ReduceBitsFloydSteinberg(const Request<Src, Dst>& request) {
+  constexpr SumOrder kOrder = kCanRound<Src, Dst> ? LeftFirst : LeftLast;
+  constexpr float kBlack = std::is_integral_v<Src> ? 0 : std::numeric_limits<float>::epsilon();
+  Diffuse(request, FloydSteinbergWeights<kOrder>{}, kBlack, kRounding<Src, Dst>);
+}
+
+template <class Src, class Dst>
+void ReduceBitsJarvisStucki(const Request<Src, Dst>& request, const ErrorDiffusionWeights& weights) {
+  Diffuse(request, weights, 0, kTruncating<Src, Dst>);
+}
+
+}  // namespace kroqw::dither

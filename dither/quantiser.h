@@ -1,0 +1,67 @@
+// From a sample to a level, and from a level to a code.
+//
+// A value is a sample counted from the lowest of its type, and a code is the same for the destination. Every operation
+// here is rounded to single precision in the order written, and the results depend on that.
+#pragma once
+
+#include "frame/simd/arithmetic.h"
+
+namespace kroqw::dither {
+
+// What a sample of type T lacks to be a value or a code.
+template <class T>
+inline constexpr int kOffset = std::is_same_v<T, int16_t> ? 32768 : 0;
+
+template <std::integral T>
+inline constexpr int kMaxCode = std::numeric_limits<T>::max() + kOffset<T>;
+
+// The value of white, and its reciprocal.
+template <class T>
+inline constexpr float kWhite = kMaxCode<T>;
+template <>
+inline constexpr float kWhite<float> = 1;
+
+template <class T>
+inline constexpr float kInverseWhite = 1 / kWhite<T>;
+
+struct LevelQuantiser {
+  float levelStep;   // the distance between two levels
+  float levelScale;  // levels in one unit of value
+
+  // For the values of samples of type T.
+  template <class T>
+  static LevelQuantiser For(int maxLevel) {
+    return {kWhite<T> / ToFloat(maxLevel), ToFloat(maxLevel) * kInverseWhite<T>};
+  }
+
+  float HalfStep() const { return 0.5f * levelStep; }
+
+  // The level at or below `value`, or the next one if `value` exceeds it by more than `threshold`.
+  template <class F>
+  F Level(F value, F threshold) const {
+    const F below = ToFloat(Truncate(value * levelScale)) * levelStep;
+    return below + Select(threshold < value - below, Splat<F>(levelStep), F{});
+  }
+};
+
+// The code of a level is level * scale + bias, truncated and saturated.
+struct OutputConversion {
+  float scale, bias;
+};
+
+// Integer levels keep their high bits; the power of two changes no rounding.
+template <class Src, class Dst>
+inline constexpr OutputConversion kTruncating = {
+    std::is_integral_v<Src> ? (kWhite<Dst> + 1) / (kWhite<Src> + 1) : kWhite<Dst>, 0};
+
+// Half a code is added for float sources, and half a source unit for signed 16 bits to 8. Other pairs never round.
+template <class Src, class Dst>
+inline constexpr bool kCanRound = std::is_same_v<Src, float> || (std::is_same_v<Src, int16_t> && sizeof(Dst) == 1);
+
+template <class Src, class Dst>
+inline constexpr OutputConversion kRounding = {kTruncating<Src, Dst>.scale, !kCanRound<Src, Dst> ? 0
+                                                                            : std::is_integral_v<Src>
+                                                                                ? 0.5f * kTruncating<Src, Dst>.scale
+                                                                                : 0.5f};
+
+}  // namespace kroqw::dither

@@ -1,0 +1,88 @@
+// The row walk of the methods that reduce each sample by itself. To them a row is a run of samples, whatever its
+// layout.
+#pragma once
+
+#include "dither/quantiser.h"
+#include "frame/columns.h"
+#include "frame/map_pixels.h"
+
+namespace kroqw::dither {
+
+inline constexpr int kSampleBlock = 16;
+
+// Float values beyond these bounds give the same codes as the bounds, which cannot overflow. NaN becomes the lower.
+template <class F>
+inline F Bounded(F value) {
+  return Clamp(value, -1, 2);
+}
+
+template <class T>
+inline float GetValue(const T* sample) {
+  if constexpr (std::is_integral_v<T>) {
+    return ToFloat(Load<T>(sample) + kOffset<T>);
+  } else {
+    return Bounded(Load<T>(sample));
+  }
+}
+
+// The values of samples 4 kQuad to 4 kQuad + 3 of a block.
+template <int kQuad, class T>
+inline F32x4 LoadValues(const T* block) {
+  if constexpr (std::is_integral_v<T>) {
+    constexpr int kQuadsInVector = kLanes<T> / 4;
+    const auto samples = Load<Vec<std::make_unsigned_t<T>>>(block + kQuad / kQuadsInVector * kLanes<T>);
+    return ToFloat(map_pixels::Quad<kQuad % kQuadsInVector>(samples ^ kOffset<T>));
+  } else {
+    return Bounded(Load<F32x4>(block + 4 * kQuad));
+  }
+}
+
+template <class T>
+inline void PutCode(T* sample, int32_t code) {
+  Store(sample, Saturate<T>(code - kOffset<T>));
+}
+
+template <class T>
+inline void StoreCodes(T* block, const std::array<I32x4, 4>& codes, bool keepsFourth) {
+  const auto store = [&](T* to, Vec<T> samples) {
+    constexpr auto kFourth =
+        As<Vec<T>>(MakeArray<kLanes<T>>([](int k) { return static_cast<T>(k % 4 == 3 ? ~0 : 0); }));
+    Store(to, keepsFourth ? (samples & ~kFourth) | (Load<Vec<T>>(to) & kFourth) : samples);
+  };
+  if constexpr (sizeof(T) == 1) {
+    store(block, map_pixels::FromQuads<T>([&](int quad) { return codes[quad]; }));
+  } else {
+    Repeat<2>([&](int k) {
+      const I16x8 centred = Narrow<int16_t>(codes[2 * k] - 32768, codes[2 * k + 1] - 32768);
+      store(block + k * kLanes<T>, As<Vec<T>>(As<U16x8>(centred) ^ (32768 - kOffset<T>)));
+    });
+  }
+}
+
+// The thresholds of a run: sample k has values[k % period].
+struct Thresholds {
+  const float* values;
+  ptrdiff_t period;  // a multiple of kSampleBlock
+};
+
+// Gives each of `count` samples the code that reduce(value, threshold) returns.
+template <class Src, class Dst, class Reduce>
+[[gnu::noinline, gnu::flatten]] void ReduceSamples(const Src* src, Dst* dst, ptrdiff_t count, bool keepsFourth,
+                                                   Thresholds thresholds, Reduce reduce) {
+  ptrdiff_t phase = 0;
+  const auto vectorStep = [&](ptrdiff_t k) {
+    const auto codes = MakeArray<4>([&](auto quad) {
+      return reduce(LoadValues<quad>(src + k), Load<F32x4>(thresholds.values + phase + 4 * quad));
+    });
+    StoreCodes(dst + k, codes, keepsFourth);
+    phase += kSampleBlock;
+    if (phase == thresholds.period) phase = 0;
+  };
+  const auto scalarStep = [&](ptrdiff_t k) {
+    const float threshold = thresholds.values[phase++];
+    if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(GetValue(src + k), threshold));
+  };
+  ForEachColumn<kSampleBlock>(0, count, vectorStep, scalarStep);
+}
+
+}  // namespace kroqw::dither

@@ -1,0 +1,148 @@
+// The order in which error diffusion visits pixels.
+//
+// A pixel needs the error of the one before it, and that takes some forty cycles to compute. So a band of sixteen lines
+// runs side by side, one to a lane, each just far enough behind the line above to find all its neighbours done:
+//
+//   line 0   . . . . . . x        x is the front; a step moves all of it one column on
+//   line 1   . . . . x
+//   line 2   . . x
+//
+// Each pixel sees the very errors that it would if the lines were done one after another.
+//
+// A kernel describes a method:
+//
+//   Error                      the type of errors and thresholds, float or int32_t
+//   kReach                     how many lines up, and columns to either side, a pixel looks
+//   Outside()                  a sample that leaves no error, which stands in for those beyond the region
+//   (errorAt, sample, threshold)   the Outcome of four pixels; errorAt(up, dx) gives the errors of their neighbours
+#pragma once
+
+#include "frame/simd/arithmetic.h"
+
+namespace kroqw::dither {
+
+inline constexpr int kBandVectors = 4, kBandLines = 4 * kBandVectors;
+inline constexpr int kStripSteps = 64;
+
+template <class Error>
+struct Outcome {
+  I32x4 code;
+  Vec<Error> error;
+};
+
+// The cells of one line in a strip, from some column on.
+template <class T>
+struct Cells {
+  T* first;
+
+  T& operator[](ptrdiff_t k) const { return first[k * kBandLines]; }
+};
+
+// A band, of which a strip of kStripSteps steps is held at a time.
+template <class Kernel>
+class Wavefront {
+ public:
+  using Error = typename Kernel::Error;
+
+  // `errorRows` has room for kReach rows, which hand errors from one band to the next.
+  Wavefront(const Kernel& kernel, Error threshold, ptrdiff_t width, Error* errorRows)
+      : kernel_(kernel), width_(width), errorRows_(errorRows) {
+    std::fill_n(errorRows, kReach * width, 0);
+    Fill(thresholds_, threshold);
+  }
+
+  // Reduces lineAt(0) to lineAt(lineCount - 1). A line offers Read(x, count, samples, thresholds), which may leave the
+  // thresholds as they are, and Write(x, count, codes).
+  void Run(ptrdiff_t lineCount, auto lineAt) {
+    for (ptrdiff_t top = 0; top < lineCount; top += kBandLines) {
+      const int height = static_cast<int>(Min<ptrdiff_t>(kBandLines, lineCount - top));
+      decltype(lineAt(0)) lines[kBandLines];
+      for (int k = 0; k < height; ++k) lines[k] = lineAt(top + k);
+
+      // The first steps only take in the errors of the band above.
+      std::fill_n(errors_, kHistory, Front{});
+      const ptrdiff_t end = width_ + kLag * (height - 1);
+      for (ptrdiff_t start = -kLag * kReach; start < end; start += kStripSteps) {
+        const int steps = static_cast<int>(Min<ptrdiff_t>(kStripSteps, end - start));
+        const auto forEachLine = [&](auto visit) {
+          for (int k = 0; k < height; ++k) {
+            const ptrdiff_t origin = start - kLag * k;
+            const ptrdiff_t x = Max<ptrdiff_t>(origin, 0), count = Min(origin + steps, width_) - x;
+            if (count > 0) visit(lines[k], x, count, (x - origin) * kBandLines + CellOf(k));
+          }
+        };
+
+        const bool isInside = height == kBandLines && start >= kLag * (kBandLines - 1) && start + steps <= width_;
+        if (!isInside) Fill(cells_, kernel_.Outside());
+        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
+          line.Read(x, count, Cells<int32_t>{cells_ + cell}, Cells<Error>{thresholds_ + cell});
+        });
+        Advance(start, steps);
+        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
+          line.Write(x, count, Cells<const int32_t>{cells_ + cell});
+        });
+      }
+    }
+  }
+
+ private:
+  static constexpr int kReach = Kernel::kReach;
+  static constexpr int kLag = kReach + 1;               // columns that a line is behind the one above
+  static constexpr int kHistory = kReach * (kLag + 1);  // steps since the farthest neighbour
+  static constexpr int kCells = kStripSteps * kBandLines;
+
+  // Vector v has the lines v, v + 4, v + 8 and v + 12, so the lines above them are simply vector v - 1.
+  static constexpr int CellOf(int line) { return line % kBandVectors * 4 + line / kBandVectors; }
+
+  // The errors of one step, from vector -kReach on.
+  using Front = std::array<Vec<Error>, kReach + kBandVectors>;
+
+  template <class T>
+  static void Fill(T (&cells)[kCells], T value) {
+    for (int k = 0; k < kCells; k += kLanes<T>) Store(cells + k, Splat<Vec<T>>(value));
+  }
+
+  // Turns the samples of the strip into codes. At its first step line 0 is in column `start`.
+  [[gnu::noinline, gnu::flatten]] void Advance(ptrdiff_t start, int steps) {
+    const Kernel kernel = kernel_;
+    Front last = errors_[kHistory - 1];
+    for (int step = 0; step < steps; ++step) {
+      Front* now = &errors_[kHistory + step];
+      Front next;
+      Repeat<kBandVectors>([&](int v) {
+        const auto errorAt = [&](int up, int dx) {
+          const int age = kLag * up - dx;
+          return (age == 1 ? last : now[-age])[kReach + v - up];
+        };
+        const int cell = step * kBandLines + 4 * v;
+        const auto [code, error] = kernel(errorAt, Load<I32x4>(cells_ + cell), Load<Vec<Error>>(thresholds_ + cell));
+        Store(cells_ + cell, code);
+        next[kReach + v] = error;
+      });
+      Repeat<kReach>(
+          [&](int row) { next[row] = Exchange(row, start + step + kLag * (kReach - row), next[kBandVectors + row]); });
+      *now = last = next;
+    }
+    std::copy_n(errors_ + steps, kHistory, errors_);
+  }
+
+  // From vector v + 4 to vector v, for a negative v. Its last lane leaves for the next band by way of an error row, and
+  // column x of the band above comes in from there.
+  Vec<Error> Exchange(int row, ptrdiff_t x, Vec<Error> errors) {
+    Error* errorRow = errorRows_ + row * width_;
+    const auto isInRow = [&](ptrdiff_t column) { return static_cast<size_t>(column) < static_cast<size_t>(width_); };
+    errors = Pick<3, 0, 1, 2>(errors, errors);
+    if (isInRow(x - kLag * kBandLines)) errorRow[x - kLag * kBandLines] = errors[0];
+    errors[0] = isInRow(x) ? errorRow[x] : 0;
+    return errors;
+  }
+
+  Kernel kernel_;
+  ptrdiff_t width_;
+  Error* errorRows_;
+  alignas(64) int32_t cells_[kCells];  // the bits of samples, and then their codes
+  alignas(64) Error thresholds_[kCells];
+  Front errors_[kHistory + kStripSteps];
+};
+
+}  // namespace kroqw::dither
