@@ -67,7 +67,7 @@ struct DiffusionKernel {
     const F32x4 value = weights.Gather(errorAt) + (std::is_integral_v<Value> ? ToFloat(sample) : As<F32x4>(sample));
     const F32x4 level = quantiser.Level(value, threshold);
     // NaN fails both tests, and so is black.
-    const I32x4 isWhite = value >= white, isBetween = (value >= black) & ~isWhite;
+    const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
     const auto where = [](I32x4 mask, F32x4 v) { return mask & As<I32x4>(v); };
     // Noise can take a level past white.
     const F32x4 shown =
@@ -76,64 +76,92 @@ struct DiffusionKernel {
   }
 };
 
+// Moving samples one by one costs little more than transposing them as vectors would, and serves every layout.
 template <class T>
-[[gnu::noinline]] void ReadValues(const T* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
+void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
+  using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k) cells[k] = As<int32_t>(Load<T>(from + k * stride) + Wide<T>{kOffset<T>});
+  for (ptrdiff_t k = 0; k < count; ++k, from += stride) cells[k] = Load<Bits>(from) + kOffset<T>;
 }
 
 template <class T>
-[[gnu::noinline]] void WriteCodes(T* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> cells) {
+void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> cells) {
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k) Store(to + k * stride, static_cast<T>(cells[k] - kOffset<T>));
+  for (ptrdiff_t k = 0; k < count; ++k, to += stride) Store(to, static_cast<T>(cells[k] - kOffset<T>));
 }
 
-[[gnu::noinline]] inline void ReadNoise(const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
-                                        Cells<float> cells) {
+// The channels of a region as the lines of one wavefront. They lie one below the other, as it were, so that errors run
+// on from the last rows of one into the next. The sample types are not part of this type, so that all pairs share code.
+class ChannelLines {
+ public:
+  struct Line {
+    const uint8_t* src;
+    uint8_t* dst;
+    ptrdiff_t y;
+  };
+
+  // `noise` may be null.
+  template <class Src, class Dst>
+  ChannelLines(const Request<Src, Dst>& request, const NoiseTables* noise)
+      : src_{reinterpret_cast<const uint8_t*>(request.src.origin), request.src.step},
+        dst_{reinterpret_cast<uint8_t*>(request.dst.origin), request.dst.step},
+        srcBytes_(sizeof(Src)),
+        dstBytes_(sizeof(Dst)),
+        height_(request.size.height),
+        layout_(request.layout),
+        read_(ReadValues<Src>),
+        write_(WriteCodes<Dst>),
+        noise_(noise) {}
+
+  ptrdiff_t Count() const { return height_ * layout_.processedChannels; }
+
+  Line At(ptrdiff_t index) const {
+    const ptrdiff_t channel = index / height_, y = index % height_;
+    return {src_.Row(y) + channel * srcBytes_, dst_.Row(y) + channel * dstBytes_, y};
+  }
+
+  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {
+    const ptrdiff_t stride = layout_.pixelStride * srcBytes_;
+    read_(line.src + x * stride, stride, count, values);
+    if (noise_) ReadNoise(*noise_, x, line.y, count, thresholds);
+  }
+
+  void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
+    const ptrdiff_t stride = layout_.pixelStride * dstBytes_;
+    write_(line.dst + x * stride, stride, count, codes);
+  }
+
+ private:
+  [[gnu::noinline]] static void ReadNoise(const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
+                                          Cells<float> cells) {
 #pragma GCC unroll 4
-  for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
-}
-
-// One channel of one row.
-template <class Src, class Dst>
-struct ChannelLine {
-  const Src* src;
-  Dst* dst;
-  ptrdiff_t stride, y;
-  const NoiseTables* noise;  // or null
-
-  void Read(ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {
-    ReadValues(src + x * stride, stride, count, values);
-    if (noise) ReadNoise(*noise, x, y, count, thresholds);
+    for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
   }
 
-  void Write(ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
-    WriteCodes(dst + x * stride, stride, count, codes);
-  }
+  Plane<const uint8_t> src_;
+  Plane<uint8_t> dst_;
+  ptrdiff_t srcBytes_, dstBytes_, height_;
+  Layout layout_;
+  decltype(&ReadValues<uint8_t>) read_;
+  decltype(&WriteCodes<uint8_t>) write_;
+  const NoiseTables* noise_;
 };
 
 template <class Src, class Dst, class Weights>
-[[gnu::noinline]] void Diffuse(const Request<Src, Dst>& request, Weights weights, float black,
-                               OutputConversion output) {
+void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, OutputConversion output) {
   const auto quantiser = LevelQuantiser::For<Src>(request.maxLevel);
-  const ImageSize size = request.size;
+  const int width = request.size.width, noiseLevel = request.noiseLevel;
 
   NoiseTables* noise = nullptr;
-  if (request.noiseLevel > 0) {
+  if (noiseLevel > 0) {
     noise = &request.buffer.Noise();
     const float percent = kHundredth * quantiser.levelStep;
-    noise->Build(ToFloat(50 - request.noiseLevel) * percent, ToFloat(50 + request.noiseLevel) * percent, size.width);
+    noise->Build(ToFloat(50 - noiseLevel) * percent, ToFloat(50 + noiseLevel) * percent, width);
   }
 
   const DiffusionKernel<Weights, Wide<Src>> kernel = {weights, quantiser, black, kWhite<Src>, output};
-  Wavefront wavefront(kernel, quantiser.HalfStep(), size.width,
-                      request.buffer.template ErrorRows<float>(request.noiseLevel));
-  // The channels lie one below the other, as it were: errors run on from the last rows of one into the next.
-  wavefront.Run(ptrdiff_t{size.height} * request.layout.processedChannels, [&](ptrdiff_t line) {
-    const ptrdiff_t channel = line / size.height, y = line % size.height;
-    return ChannelLine<Src, Dst>{request.src.Row(y) + channel, request.dst.Row(y) + channel, request.layout.pixelStride,
-                                 y, noise};
-  });
+  RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise), width,
+               request.buffer.template ErrorRows<float>(noiseLevel));
 }
 
 template <class Src, class Dst>

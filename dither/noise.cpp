@@ -41,6 +41,7 @@ class UniformRandom {
 void NoiseTables::Build(float low, float high, ptrdiff_t width) {
   const UniformRandom value(low, high);
   for (int k = 0; k < kPeriod; k += 4) Store(&values_[k], ToFloat(value.Four(k)));
+  std::copy_n(values_, kOverhang, values_ + kPeriod);
 
   // These too depend on the caller's rounding mode, or they would be constants.
   const UniformRandom index(0, kPeriod);

@@ -1,8 +1,7 @@
 // The noise that moves thresholds: a fixed pseudo-random pattern that repeats every 1024 columns and 512 rows.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "frame/simd/interleave.h"
 
 namespace kroqw::dither {
 
@@ -15,11 +14,24 @@ class NoiseTables {
   // For values from `low` to `high`, in rows of up to `width` pixels.
   void Build(float low, float high, ptrdiff_t width);
 
-  float At(size_t x, size_t y) const { return values_[(indices_[x % kPeriod] + 2 * y) % kPeriod]; }
+  float At(size_t x, size_t y) const { return *Find(x, y); }
+
+  // The 4 x 4 pixels from (x, y) on, a row to a vector. x is a multiple of four.
+  std::array<F32x4, 4> Tile(size_t x, size_t y) const {
+    return Interleave(MakeArray<4>([&](int k) {
+      const float* column = Find(x / 4 % (kPeriod / 4) * 4 + k, y);
+      return Pick<0, 2, 0, 2>(Load<F32x4>(column), Load<F32x4>(column + 4));
+    }));
+  }
 
  private:
-  float values_[kPeriod];
-  uint16_t indices_[kPeriod];  // for each column, a random number plus the column's own
+  static constexpr int kOverhang = 8;
+
+  // From there a column takes every other value.
+  const float* Find(size_t x, size_t y) const { return &values_[(indices_[x % kPeriod] + 2 * y) % kPeriod]; }
+
+  float values_[kPeriod + kOverhang];  // the first ones again at the end
+  uint16_t indices_[kPeriod];          // for each column, a random number plus the column's own
 };
 
 }  // namespace kroqw::dither

@@ -70,21 +70,27 @@ struct StuckiKernel {
   }
 };
 
-struct BitLine {
-  const uint8_t* src;
-  uint8_t* dst;
-  int bitOffset;
+struct BitLines {
+  using Line = ptrdiff_t;
 
-  void Read(ptrdiff_t x, ptrdiff_t count, Cells<int32_t> samples, Cells<int32_t> /*thresholds*/) const {
+  Plane<const uint8_t> src;
+  Plane<uint8_t> dst;
+  int bitOffset, height;
+
+  ptrdiff_t Count() const { return height; }
+  Line At(ptrdiff_t y) const { return y; }
+
+  void Read(Line y, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> samples, Cells<int32_t> /*thresholds*/) const {
+    const uint8_t* pixels = src.Row(y) + x;
 #pragma GCC unroll 8
-    for (ptrdiff_t k = 0; k < count; ++k) samples[k] = src[x + k];
+    for (ptrdiff_t k = 0; k < count; ++k) samples[k] = pixels[k];
   }
 
-  void Write(ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
+  void Write(Line y, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
     uint8_t isWhite[kStripSteps];
 #pragma GCC unroll 8
     for (ptrdiff_t k = 0; k < count; ++k) isWhite[k] = static_cast<uint8_t>(codes[k]);
-    PackBits(isWhite, count, 0, dst, bitOffset + x);
+    PackBits(isWhite, count, 0, dst.Row(y), bitOffset + x);
   }
 };
 
@@ -105,9 +111,8 @@ Status kroiReduceBits_8u1u_C1R(const uint8_t* src, int srcStep, uint8_t* dst, in
     for (ptrdiff_t y = 0; y < roiSize.height; ++y)
       PackBits(from.Row(y), roiSize.width, threshold, to.Row(y), bitOffset);
   } else {
-    Wavefront wavefront(StuckiKernel{}, threshold << StuckiKernel::kValueBits, roiSize.width,
-                        WorkBuffer(workBuffer).ErrorRows<int32_t>(0));
-    wavefront.Run(roiSize.height, [&](ptrdiff_t y) { return BitLine{from.Row(y), to.Row(y), bitOffset}; });
+    RunWavefront(StuckiKernel{}, threshold << StuckiKernel::kValueBits, BitLines{from, to, bitOffset, roiSize.height},
+                 roiSize.width, WorkBuffer(workBuffer).ErrorRows<int32_t>(0));
   }
   return StatusOk;
 }

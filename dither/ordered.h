@@ -5,32 +5,52 @@
 #include "dither/quantiser.h"
 #include "dither/request.h"
 #include "dither/samples.h"
+#include "frame/float_state.h"
 
 namespace kroqw::dither {
 
 // From a value and its threshold to a code.
 template <const OutputConversion& kOutput>
-struct Quantise {
+struct ConvertedLevel {
   LevelQuantiser quantiser;
 
-  template <class F>
-  auto operator()(F value, F threshold) const {
-    F code = quantiser.Level(value, threshold) * kOutput.scale;
+  auto operator()(auto value, auto threshold) const {
+    auto code = quantiser.Level(value, threshold) * kOutput.scale;
     if constexpr (kOutput.bias != 0) code += kOutput.bias;
     return Truncate(code);
   }
 };
 
+// The same, where the codes are the levels' numbers.
+struct NumberedLevel {
+  LevelQuantiser quantiser;
+
+  auto operator()(auto value, auto threshold) const { return quantiser.LevelNumber(value, threshold); }
+};
+
+// Calls use(toCode) with the quickest of the two that gives the codes of kOutput. The usual request, all 256 levels of
+// a byte, needs no conversion: rounded to nearest, no level falls short of its number.
+template <class Dst, const OutputConversion& kOutput>
+inline void WithCodes(LevelQuantiser quantiser, int maxLevel, auto use) {
+  if constexpr (sizeof(Dst) == 1) {
+    if (maxLevel == kMaxCode<Dst> && (ReadSseControl() & kSseRounding) == RoundToNearest) {
+      return use(NumberedLevel{quantiser});
+    }
+  }
+  use(ConvertedLevel<kOutput>{quantiser});
+}
+
 // Unlike every other method, this one first takes values to 0..1, and so rounds differently.
 template <class Src, class Dst>
 void ReduceBitsNone(const Request<Src, Dst>& request) {
-  const Quantise<kTruncating<float, Dst>> quantise = {LevelQuantiser::For<float>(request.maxLevel)};
-  const auto reduce = [=](auto value, auto threshold) { return quantise(value * kInverseWhite<Src>, threshold); };
-  const auto halves = MakeArray<kSampleBlock>([&](int) { return quantise.quantiser.HalfStep(); });
-  for (ptrdiff_t y = 0; y < request.size.height; ++y) {
-    ReduceSamples(request.src.Row(y), request.dst.Row(y), request.RowSamples(), request.layout == kAC4,
-                  {halves.data(), kSampleBlock}, reduce);
-  }
+  const auto quantiser = LevelQuantiser::For<float>(request.maxLevel);
+  const auto halves = MakeArray<kSampleBlock>([&](int) { return quantiser.HalfStep(); });
+  WithCodes<Dst, kTruncating<float, Dst>>(quantiser, request.maxLevel, [&](auto toCode) {
+    const auto reduce = [=](auto value, auto threshold) { return toCode(value * kInverseWhite<Src>, threshold); };
+    for (ptrdiff_t y = 0; y < request.size.height; ++y) {
+      ReduceRun(request, 0, y, request.size.width, {halves.data(), kSampleBlock}, reduce);
+    }
+  });
 }
 
 // In fifteenths, so the last threshold is a whole step.
@@ -62,50 +82,58 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
     for (int k = 0; k < kPeriod; k += 4 * stride) StoreForSamples(&rowThresholds[matrixRow][k], thresholds, stride);
   }
 
-  for (ptrdiff_t y = 0; y < request.size.height; ++y) {
-    ReduceSamples(request.src.Row(y), request.dst.Row(y), request.RowSamples(), request.layout == kAC4,
-                  {rowThresholds[y % 4], kPeriod}, Quantise<kTruncating<Src, Dst>>{quantiser});
-  }
+  WithCodes<Dst, kTruncating<Src, Dst>>(quantiser, request.maxLevel, [&](auto toCode) {
+    for (ptrdiff_t y = 0; y < request.size.height; ++y) {
+      ReduceRun(request, 0, y, request.size.width, {rowThresholds[y % 4], kPeriod}, toCode);
+    }
+  });
 }
 
-// The thresholds of the samples of `count` pixels from (x, y) on, x being a multiple of four. Fills whole tiles.
-[[gnu::noinline]] inline void MakeNoisyThresholds(float* to, const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y,
-                                                  ptrdiff_t count, float levelStep, int pixelStride) {
-  const auto matrixRow = Load<F32x4>(kBayerThresholdMatrix[y % 4]);
-  for (const ptrdiff_t end = x + count; x < end; x += 4, to += 4 * pixelStride) {
-    const F32x4 offsets = {noise.At(x, y), noise.At(x + 1, y), noise.At(x + 2, y), noise.At(x + 3, y)};
-    StoreForSamples(to, (matrixRow + offsets) * levelStep, pixelStride);
+// The thresholds of the samples in a part of four rows.
+struct NoisyThresholds {
+  static constexpr int kSamples = 384;  // whole blocks, and whole tiles in every layout
+
+  // For `count` pixels from (x, y) on. Both are multiples of four.
+  [[gnu::noinline, gnu::flatten]] void Make(const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
+                                            float levelStep, int pixelStride) {
+    for (ptrdiff_t k = 0; k < count; k += 4) {
+      const auto offsets = noise.Tile(x + k, y);
+      Repeat<4>([&](int row) {
+        const F32x4 thresholds = (Load<F32x4>(kBayerThresholdMatrix[row]) + offsets[row]) * levelStep;
+        StoreForSamples(&rows[row][k * pixelStride], thresholds, pixelStride);
+      });
+    }
   }
-}
+
+  alignas(kVectorBytes) float rows[4][kSamples];
+};
 
 template <class Src, class Dst>
 void ReduceBitsOrderedNoise(const Request<Src, Dst>& request) {
   const auto quantiser = LevelQuantiser::For<Src>(request.maxLevel);
-  const auto [width, height] = request.size;
-  const int stride = request.layout.pixelStride;
+  const ptrdiff_t width = request.size.width, height = request.size.height;
   NoiseTables& noise = request.buffer.Noise();
   noise.Build(ToFloat(-request.noiseLevel) * kHundredth, ToFloat(request.noiseLevel) * kHundredth, width);
 
-  constexpr ptrdiff_t kRunPixels = 256;
-  alignas(kVectorBytes) float thresholds[4 * kRunPixels];
-  for (ptrdiff_t y = 0; y < height; ++y) {
-    for (ptrdiff_t x = 0; x < width; x += kRunPixels) {
-      const ptrdiff_t count = Min(kRunPixels, width - x);
-      MakeNoisyThresholds(thresholds, noise, x, y, count, quantiser.levelStep, stride);
-      const auto reduceRun = [&](auto quantise) {
-        ReduceSamples(request.src.Row(y) + x * stride, request.dst.Row(y) + x * stride, count * stride,
-                      request.layout == kAC4, {thresholds, std::ssize(thresholds)}, quantise);
-      };
-      // Noise brings rounding with it, but not to C4.
-      if constexpr (kCanRound<Src, Dst>) {
-        if (request.layout != kC4) {
-          reduceRun(Quantise<kRounding<Src, Dst>>{quantiser});
-          continue;
+  const int stride = request.layout.pixelStride;
+  const ptrdiff_t runPixels = NoisyThresholds::kSamples / stride;
+  NoisyThresholds thresholds;
+  const auto reduce = [&](auto toCode) {
+    for (ptrdiff_t y = 0; y < height; y += 4) {
+      for (ptrdiff_t x = 0; x < width; x += runPixels) {
+        const ptrdiff_t count = Min(runPixels, width - x);
+        thresholds.Make(noise, x, y, count, quantiser.levelStep, stride);
+        for (ptrdiff_t row = 0; row < Min<ptrdiff_t>(4, height - y); ++row) {
+          ReduceRun(request, x, y + row, count, {thresholds.rows[row], NoisyThresholds::kSamples}, toCode);
         }
       }
-      reduceRun(Quantise<kTruncating<Src, Dst>>{quantiser});
     }
+  };
+  // Noise brings rounding with it, but not to C4.
+  if constexpr (kCanRound<Src, Dst>) {
+    if (request.layout != kC4) return WithCodes<Dst, kRounding<Src, Dst>>(quantiser, request.maxLevel, reduce);
   }
+  WithCodes<Dst, kTruncating<Src, Dst>>(quantiser, request.maxLevel, reduce);
 }
 
 }  // namespace kroqw::dither

@@ -42,6 +42,14 @@ struct LevelQuantiser {
     const F below = ToFloat(Truncate(value * levelScale)) * levelStep;
     return below + Select(threshold < value - below, Splat<F>(levelStep), F{});
   }
+
+  // The number of that level, from 0.
+  template <class F>
+  auto LevelNumber(F value, F threshold) const {
+    const auto below = Truncate(value * levelScale);
+    const auto goesUp = threshold < value - ToFloat(below) * levelStep;
+    return Scalar<F> ? below + goesUp : below - goesUp;  // in a lane, true is -1
+  }
 };
 
 // The code of a level is level * scale + bias, truncated and saturated.

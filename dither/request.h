@@ -24,8 +24,6 @@ struct Request {
   int maxLevel;  // one less than the number of levels
   int noiseLevel;
   WorkBuffer buffer;
-
-  ptrdiff_t RowSamples() const { return ptrdiff_t{size.width} * layout.pixelStride; }
 };
 
 }  // namespace kroqw::dither

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dither/quantiser.h"
+#include "dither/request.h"
 #include "frame/columns.h"
 #include "frame/map_pixels.h"
 
@@ -10,18 +11,12 @@ namespace kroqw::dither {
 
 inline constexpr int kSampleBlock = 16;
 
-// Float values beyond these bounds give the same codes as the bounds, which cannot overflow. NaN becomes the lower.
-template <class F>
-inline F Bounded(F value) {
-  return Clamp(value, -1, 2);
-}
-
 template <class T>
 inline float GetValue(const T* sample) {
   if constexpr (std::is_integral_v<T>) {
     return ToFloat(Load<T>(sample) + kOffset<T>);
   } else {
-    return Bounded(Load<T>(sample));
+    return Load<T>(sample);
   }
 }
 
@@ -33,8 +28,17 @@ inline F32x4 LoadValues(const T* block) {
     const auto samples = Load<Vec<std::make_unsigned_t<T>>>(block + kQuad / kQuadsInVector * kLanes<T>);
     return ToFloat(map_pixels::Quad<kQuad % kQuadsInVector>(samples ^ kOffset<T>));
   } else {
-    return Bounded(Load<F32x4>(block + 4 * kQuad));
+    return Load<F32x4>(block + 4 * kQuad);
   }
+}
+
+// Keeps a float from overflowing on its way to a code. From 2 up all values give the highest code, and from -1 down
+// the lowest; clamping to 0..1 would change results. NaN and overflow downward end as INT32_MIN, which saturates to the
+// lowest code as it is, but would not survive the offset that 16-bit codes are given.
+template <class Src, class Dst, class F>
+inline F Bounded(F value) {
+  if constexpr (std::is_integral_v<Src>) return value;
+  return sizeof(Dst) == 1 ? Min(Splat<F>(2), value) : Clamp(value, -1, 2);
 }
 
 template <class T>
@@ -45,9 +49,8 @@ inline void PutCode(T* sample, int32_t code) {
 template <class T>
 inline void StoreCodes(T* block, const std::array<I32x4, 4>& codes, bool keepsFourth) {
   const auto store = [&](T* to, Vec<T> samples) {
-    constexpr auto kFourth =
-        As<Vec<T>>(MakeArray<kLanes<T>>([](int k) { return static_cast<T>(k % 4 == 3 ? ~0 : 0); }));
-    Store(to, keepsFourth ? (samples & ~kFourth) | (Load<Vec<T>>(to) & kFourth) : samples);
+    const auto fourth = As<Vec<T>>(MakeArray<kLanes<T>>([](int k) { return static_cast<T>(k % 4 == 3 ? ~0 : 0); }));
+    Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
   };
   if constexpr (sizeof(T) == 1) {
     store(block, map_pixels::FromQuads<T>([&](int quad) { return codes[quad]; }));
@@ -65,14 +68,18 @@ struct Thresholds {
   ptrdiff_t period;  // a multiple of kSampleBlock
 };
 
-// Gives each of `count` samples the code that reduce(value, threshold) returns.
+// Gives each sample of some pixels, from (x, y) on, the code that reduce(value, threshold) returns.
 template <class Src, class Dst, class Reduce>
-[[gnu::noinline, gnu::flatten]] void ReduceSamples(const Src* src, Dst* dst, ptrdiff_t count, bool keepsFourth,
-                                                   Thresholds thresholds, Reduce reduce) {
+[[gnu::noinline, gnu::flatten]] void ReduceRun(const Request<Src, Dst>& request, ptrdiff_t x, ptrdiff_t y,
+                                               ptrdiff_t pixels, Thresholds thresholds, Reduce reduce) {
+  const ptrdiff_t stride = request.layout.pixelStride;
+  const Src* src = request.src.Row(y) + x * stride;
+  Dst* dst = request.dst.Row(y) + x * stride;
+  const bool keepsFourth = request.layout == kAC4;
   ptrdiff_t phase = 0;
   const auto vectorStep = [&](ptrdiff_t k) {
     const auto codes = MakeArray<4>([&](auto quad) {
-      return reduce(LoadValues<quad>(src + k), Load<F32x4>(thresholds.values + phase + 4 * quad));
+      return reduce(Bounded<Src, Dst>(LoadValues<quad>(src + k)), Load<F32x4>(thresholds.values + phase + 4 * quad));
     });
     StoreCodes(dst + k, codes, keepsFourth);
     phase += kSampleBlock;
@@ -80,9 +87,9 @@ template <class Src, class Dst, class Reduce>
   };
   const auto scalarStep = [&](ptrdiff_t k) {
     const float threshold = thresholds.values[phase++];
-    if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(GetValue(src + k), threshold));
+    if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(Bounded<Src, Dst>(GetValue(src + k)), threshold));
   };
-  ForEachColumn<kSampleBlock>(0, count, vectorStep, scalarStep);
+  ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
 }
 
 }  // namespace kroqw::dither

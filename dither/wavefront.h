@@ -15,6 +15,12 @@
 //   kReach                     how many lines up, and columns to either side, a pixel looks
 //   Outside()                  a sample that leaves no error, which stands in for those beyond the region
 //   (errorAt, sample, threshold)   the Outcome of four pixels; errorAt(up, dx) gives the errors of their neighbours
+//
+// And `Lines` are the pixels:
+//
+//   Count(), At(index)                           the lines from top to bottom, each a Line
+//   Read(line, x, count, samples, thresholds)    fills cells, but may leave the thresholds as they are
+//   Write(line, x, count, codes)
 #pragma once
 
 #include "frame/simd/arithmetic.h"
@@ -44,20 +50,18 @@ class Wavefront {
  public:
   using Error = typename Kernel::Error;
 
-  // `errorRows` has room for kReach rows, which hand errors from one band to the next.
   Wavefront(const Kernel& kernel, Error threshold, ptrdiff_t width, Error* errorRows)
       : kernel_(kernel), width_(width), errorRows_(errorRows) {
     std::fill_n(errorRows, kReach * width, 0);
     Fill(thresholds_, threshold);
   }
 
-  // Reduces lineAt(0) to lineAt(lineCount - 1). A line offers Read(x, count, samples, thresholds), which may leave the
-  // thresholds as they are, and Write(x, count, codes).
-  void Run(ptrdiff_t lineCount, auto lineAt) {
-    for (ptrdiff_t top = 0; top < lineCount; top += kBandLines) {
-      const int height = static_cast<int>(Min<ptrdiff_t>(kBandLines, lineCount - top));
-      decltype(lineAt(0)) lines[kBandLines];
-      for (int k = 0; k < height; ++k) lines[k] = lineAt(top + k);
+  template <class Lines>
+  void Run(const Lines& lines) {
+    for (ptrdiff_t top = 0; top < lines.Count(); top += kBandLines) {
+      const int height = static_cast<int>(Min<ptrdiff_t>(kBandLines, lines.Count() - top));
+      typename Lines::Line band[kBandLines];
+      for (int k = 0; k < height; ++k) band[k] = lines.At(top + k);
 
       // The first steps only take in the errors of the band above.
       std::fill_n(errors_, kHistory, Front{});
@@ -68,18 +72,18 @@ class Wavefront {
           for (int k = 0; k < height; ++k) {
             const ptrdiff_t origin = start - kLag * k;
             const ptrdiff_t x = Max<ptrdiff_t>(origin, 0), count = Min(origin + steps, width_) - x;
-            if (count > 0) visit(lines[k], x, count, (x - origin) * kBandLines + CellOf(k));
+            if (count > 0) visit(band[k], x, count, (x - origin) * kBandLines + CellOf(k));
           }
         };
 
         const bool isInside = height == kBandLines && start >= kLag * (kBandLines - 1) && start + steps <= width_;
         if (!isInside) Fill(cells_, kernel_.Outside());
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
-          line.Read(x, count, Cells<int32_t>{cells_ + cell}, Cells<Error>{thresholds_ + cell});
+          lines.Read(line, x, count, Cells<int32_t>{cells_ + cell}, Cells<Error>{thresholds_ + cell});
         });
         Advance(start, steps);
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
-          line.Write(x, count, Cells<const int32_t>{cells_ + cell});
+          lines.Write(line, x, count, Cells<const int32_t>{cells_ + cell});
         });
       }
     }
@@ -144,5 +148,12 @@ class Wavefront {
   alignas(64) Error thresholds_[kCells];
   Front errors_[kHistory + kStripSteps];
 };
+
+// Reduces lines of `width` pixels. `errorRows` has room for kReach rows, which hand errors from one band to the next.
+template <class Kernel, class Lines, class Error = typename Kernel::Error>
+[[gnu::noinline]] void RunWavefront(const Kernel& kernel, Error threshold, const Lines& lines, ptrdiff_t width,
+                                    Error* errorRows) {
+  Wavefront(kernel, threshold, width, errorRows).Run(lines);
+}
 
 }  // namespace kroqw::dither

@@ -23,11 +23,13 @@ uint8_t* WorkBuffer(Call& call, int noiseLevel, DitherType method) {
 // A row for each method, such as "Stucki", and one for each with noise, such as "StuckiNoise".
 template <class Function>
 Rows MethodRows(const char* name, Function function, Format src, Format dst) {
+  // All the levels of a byte where that is a reduction, as it is what most callers ask for.
+  const int typicalLevels = dst.type == k8u && src.type != k8u ? 256 : 200;
   Rows rows;
   const auto add = [&](std::string variant, DitherType method, bool noisy) {
     const auto invoke = [=](Call& call) {
       const int noiseLevel = noisy ? call.Choose(30, 1, 100) : 0;
-      const int levels = call.Choose(200, 2, dst.type == k8u ? 256 : 65536);
+      const int levels = call.Choose(typicalLevels, 2, dst.type == k8u ? 256 : 65536);
       return call.Invoke(function, noiseLevel, method, levels,
                          [=](Call& c) { return WorkBuffer(c, noiseLevel, method); });
     };

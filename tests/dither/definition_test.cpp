@@ -1,0 +1,134 @@
+// The exports against the methods in their plain form: one sample after another, from top left to bottom right.
+#include "dither/noise.h"
+#include "tests/dither/reduction.h"
+
+namespace kroqw::testing {
+namespace {
+
+class Definition {
+ public:
+  Definition(const Export& row, Settings settings, int width)
+      : settings_(settings),
+        src_(row.src.type),
+        dst_(row.dst.type),
+        isC4_(row.dst.name.starts_with("C4")),
+        errors_(2, Row(width + 4)) {
+    const int n = settings.noiseLevel;
+    if (settings.method == DitherBayer) {
+      noise_.Build(-n * 0.01f, n * 0.01f, width);
+    } else {
+      noise_.Build((50 - n) * (0.01f * Step()), (50 + n) * (0.01f * Step()), width);
+    }
+  }
+
+  // The next sample's result.
+  double Reduce(double sample, int x, int y) {
+    const float value = static_cast<float>(src_ == k16s ? sample + 32768 : sample);
+    const float code = settings_.method == DitherNone    ? Nearest(value)
+                       : settings_.method == DitherBayer ? Ordered(value, x, y)
+                                                         : Diffused(value, x, y);
+    return std::clamp(std::trunc(code), 0.f, White(dst_)) - (dst_ == k16s ? 32768 : 0);
+  }
+
+ private:
+  using Row = std::vector<float>;
+
+  static float White(SampleType type) { return type == k32f ? 1 : type == k8u ? 255 : 65535; }
+  float Step() const { return White(src_) / (settings_.levels - 1); }
+  bool CanRound() const { return src_ == k32f || (src_ == k16s && dst_ == k8u); }
+
+  float Level(float value, float threshold, float white) const {
+    const float maxLevel = settings_.levels - 1, step = white / maxLevel;
+    const float below = std::trunc(value * (maxLevel * (1 / white))) * step;
+    return value - below > threshold ? below + step : below;
+  }
+
+  float Code(float level, bool rounds) const {
+    const float half = rounds && CanRound() ? 0.5f : 0;
+    return src_ == k32f ? level * White(dst_) + half : (level + half) / (White(src_) > White(dst_) ? 256 : 1);
+  }
+
+  float Nearest(float value) const {
+    return Level(value * (1 / White(src_)), 0.5f / (settings_.levels - 1), 1) * White(dst_);
+  }
+
+  float Ordered(float value, int x, int y) const {
+    constexpr float kMatrix[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const float threshold = (kMatrix[y % 4][x % 4] / 15 + noise_.At(x, y)) * Step();
+    return Code(Level(value, threshold, White(src_)), settings_.noiseLevel > 0 && !isC4_);
+  }
+
+  float ErrorSum(int x) const {
+    const auto e = [&](int up, int dx) { return errors_.rbegin()[up][x + 2 + dx]; };
+    if (settings_.method == DitherFloydSteinberg) {
+      return (CanRound() ? 5 * e(1, 0) + 7 * e(0, -1) + 3 * e(1, 1) + e(1, -1)
+                         : 3 * e(1, 1) + e(1, -1) + 5 * e(1, 0) + 7 * e(0, -1)) /
+             16;
+    }
+    constexpr float kWeights[2][3][5] = {{{5, 7}, {3, 5, 7, 5, 3}, {1, 3, 5, 3, 1}},
+                                         {{4, 8}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}};
+    const bool isStucki = settings_.method == DitherStucki;
+    const auto term = [&](int up, int dx) { return kWeights[isStucki][up][2 + dx] * e(up, dx); };
+    const auto column = [&](int dx) { return term(1, dx) + term(2, dx) + term(0, dx); };
+    const float near = (column(-2) + column(0)) + (column(-1) + column(1));
+    return (near + term(2, 2) + term(1, 2)) * (isStucki ? 1 / 42.f : 1 / 48.f);
+  }
+
+  float Diffused(float value, int x, int y) {
+    const bool isFloydSteinberg = settings_.method == DitherFloydSteinberg;
+    if (x == 0) errors_.emplace_back(errors_[0].size());
+    value += ErrorSum(x);
+    if (value >= White(src_)) return White(dst_);
+    if (value < (isFloydSteinberg && src_ == k32f ? 0x1p-23f : 0)) return 0;
+    const float level = Level(value, settings_.noiseLevel > 0 ? noise_.At(x, y) : 0.5f * Step(), White(src_));
+    errors_.back()[x + 2] = value - level;
+    return Code(level, isFloydSteinberg);
+  }
+
+  Settings settings_;
+  SampleType src_, dst_;
+  bool isC4_;
+  dither::NoiseTables noise_;
+  std::vector<Row> errors_;  // of all rows so far, whatever their channel, with two zeros at either end
+};
+
+void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Random& random) {
+  Reduction call(row.name, settings, size);
+  Image input(row.src.type == k32f ? row.src.InRange({{-0.1, 1.1}}) : row.src, size);
+  input.Randomize(random);
+  call.src.SetContents(input.Contents());
+  ASSERT_EQ(call.Run(), StatusOk);
+
+  Definition definition(row, settings, size.width);
+  for (int channel = 0; channel < std::ssize(row.dst.components) - row.dst.keepsFourth; ++channel) {
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        ASSERT_EQ(call.dst.Get(channel, x, y), definition.Reduce(input.Get(channel, x, y), x, y))
+            << row.name << ", " << settings << ": channel " << channel << " at " << x << ", " << y << " of "
+            << size.width << " x " << size.height;
+      }
+    }
+  }
+}
+
+TEST(Reductions, GiveTheBytesOfTheirDefinitions) {
+  // Bands that span channels, several bands of several strips, and more than a period of noise either way.
+  constexpr ImageSize kSizes[] = {{21, 1}, {3, 7}, {203, 35}, {1031, 2}, {2, 517}};
+  Random random;
+  for (const Export& row : RowsOf("dither", "/None")) {
+    if (row.dst.components.empty()) continue;  // one bit
+    for (DitherType method = DitherNone; method <= DitherBayer; ++method) {
+      for (const ImageSize size : kSizes) {
+        const int most = row.dst.type == k8u ? 256 : 65536;
+        const auto levels = [&] {
+          return std::array{most, random.Between(2, most), random.Between(2, 9)}[random.Between(0, 2)];
+        };
+        ExpectAsDefined(row, {method, levels()}, size, random);
+        ExpectAsDefined(row, {method, levels(), random.Between(1, 100)}, size, random);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kroqw::testing
