@@ -1,7 +1,6 @@
 // Error diffusion: Floyd-Steinberg, Jarvis-Judice-Ninke and Stucki.
 //
-// A pixel gathers the weighted errors of the neighbours that came before it. The order of each sum is part of the
-// result.
+// A pixel gathers the weighted errors of the neighbours before it. The order of each sum is part of the result.
 #pragma once
 
 #include "dither/noise.h"
@@ -20,8 +19,9 @@ struct FloydSteinbergWeights {
 
   F32x4 Gather(auto errorAt) const {
     const F32x4 left = 0x7p-4f * errorAt(0, -1);
-    const F32x4 aboveLeft = 0x1p-4f * errorAt(1, -1), above = 0x5p-4f * errorAt(1, 0),
-                aboveRight = 0x3p-4f * errorAt(1, 1);
+    const F32x4 aboveLeft = 0x1p-4f * errorAt(1, -1);
+    const F32x4 above = 0x5p-4f * errorAt(1, 0);
+    const F32x4 aboveRight = 0x3p-4f * errorAt(1, 1);
     return kOrder == LeftLast ? ((aboveRight + aboveLeft) + above) + left : ((above + left) + aboveRight) + aboveLeft;
   }
 };
@@ -76,7 +76,7 @@ struct DiffusionKernel {
   }
 };
 
-// Moving samples one by one costs little more than transposing them as vectors would, and serves every layout.
+// Samples go to and from their lanes one by one, which serves every layout and touches no other channel.
 template <class T>
 void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
   using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
@@ -166,6 +166,7 @@ void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, Out
 
 template <class Src, class Dst>
 void ReduceBitsFloydSteinberg(const Request<Src, Dst>& request) {
+  // The pairs that round also sum in another order.
   constexpr SumOrder kOrder = kCanRound<Src, Dst> ? LeftFirst : LeftLast;
   constexpr float kBlack = std::is_integral_v<Src> ? 0 : std::numeric_limits<float>::epsilon();
   Diffuse(request, FloydSteinbergWeights<kOrder>{}, kBlack, kRounding<Src, Dst>);

@@ -16,10 +16,10 @@ class NoiseTables {
 
   float At(size_t x, size_t y) const { return *Find(x, y); }
 
-  // The 4 x 4 pixels from (x, y) on, a row to a vector. x is a multiple of four.
+  // The 4 x 4 pixels from (x, y) on, a row to a vector.
   std::array<F32x4, 4> Tile(size_t x, size_t y) const {
     return Interleave(MakeArray<4>([&](int k) {
-      const float* column = Find(x / 4 % (kPeriod / 4) * 4 + k, y);
+      const float* column = Find(x + k, y);
       return Pick<0, 2, 0, 2>(Load<F32x4>(column), Load<F32x4>(column + 4));
     }));
   }
@@ -27,7 +27,7 @@ class NoiseTables {
  private:
   static constexpr int kOverhang = 8;
 
-  // From there a column takes every other value.
+  // The value of a pixel. That of the pixel below it lies two further on.
   const float* Find(size_t x, size_t y) const { return &values_[(indices_[x % kPeriod] + 2 * y) % kPeriod]; }
 
   float values_[kPeriod + kOverhang];  // the first ones again at the end

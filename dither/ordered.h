@@ -28,7 +28,7 @@ struct NumberedLevel {
   auto operator()(auto value, auto threshold) const { return quantiser.LevelNumber(value, threshold); }
 };
 
-// Calls use(toCode) with the quickest of the two that gives the codes of kOutput. The usual request, all 256 levels of
+// Calls use(toCode) with the quicker of the two that gives the codes of kOutput. The usual request, all 256 levels of
 // a byte, needs no conversion: rounded to nearest, no level falls short of its number.
 template <class Dst, const OutputConversion& kOutput>
 inline void WithCodes(LevelQuantiser quantiser, int maxLevel, auto use) {
@@ -89,43 +89,61 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
   });
 }
 
-// The thresholds of the samples in a part of four rows.
-struct NoisyThresholds {
-  static constexpr int kSamples = 384;  // whole blocks, and whole tiles in every layout
+// The thresholds of four rows, which are far quicker to make together. One period of the noise serves any width.
+class NoisyThresholds {
+ public:
+  NoisyThresholds(const NoiseTables& noise, float levelStep, ptrdiff_t width, int pixelStride)
+      : noise_(noise), levelStep_(levelStep), width_(width), pixelStride_(pixelStride) {}
 
-  // For `count` pixels from (x, y) on. Both are multiples of four.
-  [[gnu::noinline, gnu::flatten]] void Make(const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
-                                            float levelStep, int pixelStride) {
-    for (ptrdiff_t k = 0; k < count; k += 4) {
-      const auto offsets = noise.Tile(x + k, y);
+  // Moves to the rows from y on, a multiple of four.
+  [[gnu::noinline, gnu::flatten]] void MakeRows(ptrdiff_t y) {
+    const float levelStep = levelStep_;
+    for (ptrdiff_t x = 0, end = Min(width_, kPeriod); x < end; x += 4) {
+      const auto offsets = noise_.Tile(x, y);
       Repeat<4>([&](int row) {
-        const F32x4 thresholds = (Load<F32x4>(kBayerThresholdMatrix[row]) + offsets[row]) * levelStep;
-        StoreForSamples(&rows[row][k * pixelStride], thresholds, pixelStride);
+        Store(&rows_[row][x], (Load<F32x4>(kBayerThresholdMatrix[row]) + offsets[row]) * levelStep);
       });
     }
   }
 
-  alignas(kVectorBytes) float rows[4][kSamples];
+  // How many pixels a call of ForRun covers.
+  ptrdiff_t RunPixels() const { return pixelStride_ == 1 ? width_ : kRunPixels; }
+
+  // For the samples of `count` pixels from (x, y) on, x being a multiple of RunPixels.
+  [[gnu::noinline]] Thresholds ForRun(ptrdiff_t x, ptrdiff_t y, ptrdiff_t count) {
+    const float* pixels = &rows_[y % 4][x % kPeriod];
+    const int stride = pixelStride_;
+    if (stride == 1) return {pixels, kPeriod};
+    for (ptrdiff_t k = 0; k < count; k += 4) StoreForSamples(&samples_[k * stride], Load<F32x4>(pixels + k), stride);
+    return {samples_, std::ssize(samples_)};
+  }
+
+ private:
+  static constexpr ptrdiff_t kPeriod = NoiseTables::kPeriod, kRunPixels = 64;
+
+  const NoiseTables& noise_;
+  float levelStep_;
+  ptrdiff_t width_;
+  int pixelStride_;
+  alignas(kVectorBytes) float rows_[4][kPeriod];
+  alignas(kVectorBytes) float samples_[4 * kRunPixels];
 };
 
+// Not inlined, so that the other methods do without its stack.
 template <class Src, class Dst>
-void ReduceBitsOrderedNoise(const Request<Src, Dst>& request) {
+[[gnu::noinline]] void ReduceBitsOrderedNoise(const Request<Src, Dst>& request) {
   const auto quantiser = LevelQuantiser::For<Src>(request.maxLevel);
-  const ptrdiff_t width = request.size.width, height = request.size.height;
+  const ptrdiff_t width = request.size.width;
   NoiseTables& noise = request.buffer.Noise();
   noise.Build(ToFloat(-request.noiseLevel) * kHundredth, ToFloat(request.noiseLevel) * kHundredth, width);
 
-  const int stride = request.layout.pixelStride;
-  const ptrdiff_t runPixels = NoisyThresholds::kSamples / stride;
-  NoisyThresholds thresholds;
+  NoisyThresholds thresholds(noise, quantiser.levelStep, width, request.layout.pixelStride);
   const auto reduce = [&](auto toCode) {
-    for (ptrdiff_t y = 0; y < height; y += 4) {
-      for (ptrdiff_t x = 0; x < width; x += runPixels) {
-        const ptrdiff_t count = Min(runPixels, width - x);
-        thresholds.Make(noise, x, y, count, quantiser.levelStep, stride);
-        for (ptrdiff_t row = 0; row < Min<ptrdiff_t>(4, height - y); ++row) {
-          ReduceRun(request, x, y + row, count, {thresholds.rows[row], NoisyThresholds::kSamples}, toCode);
-        }
+    for (ptrdiff_t y = 0; y < request.size.height; ++y) {
+      if (y % 4 == 0) thresholds.MakeRows(y);
+      for (ptrdiff_t x = 0; x < width; x += thresholds.RunPixels()) {
+        const ptrdiff_t count = Min(thresholds.RunPixels(), width - x);
+        ReduceRun(request, x, y, count, thresholds.ForRun(x, y, count), toCode);
       }
     }
   };

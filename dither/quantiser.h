@@ -62,14 +62,16 @@ template <class Src, class Dst>
 inline constexpr OutputConversion kTruncating = {
     std::is_integral_v<Src> ? (kWhite<Dst> + 1) / (kWhite<Src> + 1) : kWhite<Dst>, 0};
 
-// Half a code is added for float sources, and half a source unit for signed 16 bits to 8. Other pairs never round.
+// Only these pairs round, and only in some methods.
 template <class Src, class Dst>
 inline constexpr bool kCanRound = std::is_same_v<Src, float> || (std::is_same_v<Src, int16_t> && sizeof(Dst) == 1);
 
+// Adds half a code to float levels, but only half a unit of the source to integer ones.
 template <class Src, class Dst>
-inline constexpr OutputConversion kRounding = {kTruncating<Src, Dst>.scale, !kCanRound<Src, Dst> ? 0
-                                                                            : std::is_integral_v<Src>
-                                                                                ? 0.5f * kTruncating<Src, Dst>.scale
-                                                                                : 0.5f};
+inline constexpr OutputConversion kRounding = [] {
+  OutputConversion output = kTruncating<Src, Dst>;
+  if (kCanRound<Src, Dst>) output.bias = std::is_integral_v<Src> ? 0.5f * output.scale : 0.5f;
+  return output;
+}();
 
 }  // namespace kroqw::dither

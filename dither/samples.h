@@ -1,5 +1,4 @@
-// The row walk of the methods that reduce each sample by itself. To them a row is a run of samples, whatever its
-// layout.
+// The row walk of the methods that reduce each sample by itself. To them a row of any layout is a run of samples.
 #pragma once
 
 #include "dither/quantiser.h"

@@ -11,15 +11,15 @@
 //
 // A kernel describes a method:
 //
-//   Error                      the type of errors and thresholds, float or int32_t
-//   kReach                     how many lines up, and columns to either side, a pixel looks
-//   Outside()                  a sample that leaves no error, which stands in for those beyond the region
-//   (errorAt, sample, threshold)   the Outcome of four pixels; errorAt(up, dx) gives the errors of their neighbours
+//   Error                                       the type of errors and thresholds, float or int32_t
+//   kReach                                      how many lines up, and columns to either side, a pixel looks
+//   Outside()                                   a sample that leaves no error, to stand for those beyond the region
+//   operator()(errorAt, sample, threshold)      the Outcome of four pixels; errorAt(up, dx) is a neighbour's error
 //
 // And `Lines` are the pixels:
 //
-//   Count(), At(index)                           the lines from top to bottom, each a Line
-//   Read(line, x, count, samples, thresholds)    fills cells, but may leave the thresholds as they are
+//   Count(), At(index)                          the lines from top to bottom, each a Line
+//   Read(line, x, count, samples, thresholds)   fills cells, but may leave the thresholds as they are
 //   Write(line, x, count, codes)
 #pragma once
 
