@@ -19,8 +19,7 @@ target_compile_options(kroqw_objects PRIVATE
   -fno-tree-vectorize  # scalar loops only finish rows
 )
 if(KROQW_SANITIZE)
-  # A row walk that is both flattened and instrumented takes minutes to compile.
-  target_compile_definitions(kroqw_objects PRIVATE flatten=noinline)
+  target_compile_definitions(kroqw_objects PRIVATE KROQW_SANITIZED)
 endif()
 
 math(EXPR build "0x100000000 + ${KROQW_BUILD_NUMBER}" OUTPUT_FORMAT HEXADECIMAL)

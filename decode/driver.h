@@ -4,16 +4,21 @@
 #include "frame/checks.h"
 #include "frame/columns.h"
 #include "frame/luma_chroma.h"
-#include "frame/map_bytes.h"
+#include "frame/ways.h"
 
 namespace kroqw::decode {
 
-inline constexpr auto DecodePixel = []<class Arithmetic, class L>(Arithmetic, const Pixel<L>& pixel) {
-  const Chroma<L> chroma = {pixel[1], pixel[2]};
-  if constexpr (requires { Arithmetic::Convert(pixel[0], chroma); }) {
-    return Arithmetic::Convert(pixel[0], chroma);
-  } else {
-    return Arithmetic::Apply(pixel[0], Arithmetic::Terms(chroma));
+// An arithmetic as a kernel from Y, Cb, Cr to R, G, B.
+template <class Arithmetic>
+struct PixelDecoder {
+  template <class L>
+  Pixel<L> operator()(const Pixel<L>& pixel) const {
+    const Chroma<L> chroma = {pixel[1], pixel[2]};
+    if constexpr (requires { Arithmetic::Convert(pixel[0], chroma); }) {
+      return Arithmetic::Convert(pixel[0], chroma);
+    } else {
+      return Arithmetic::Apply(pixel[0], Arithmetic::Terms(chroma));
+    }
   }
 };
 
@@ -33,7 +38,7 @@ inline void PutPair(const auto& row, ptrdiff_t x, const Pairs<Pixel<int32_t>>& p
 }
 
 template <class Arithmetic, Subsampled Src, class Dst>
-[[gnu::flatten]] void DecodeBands(Src src, Dst dst, Extent extent) {
+KROQW_FLATTEN void DecodeBands(Src src, Dst dst, Extent extent) {
   for (ptrdiff_t band = 0; band < extent.height / ptrdiff_t{Src::kRows}; ++band) {
     const auto from = src.Band(band);
     const auto to = RowsOfBand<Src::kRows>(dst, band);
@@ -46,7 +51,7 @@ template <class Arithmetic, Subsampled Src, class Dst>
       };
       ForEachColumn<kPairBlock, 2>(begin, end, vectorStep, scalarStep);
       if constexpr (requires { from.GetLone(0); }) {
-        if ((end - begin) % 2 != 0) to[0].Put(end - 1, Clamped(DecodePixel(Run{}, from.GetLone(end - 1))));
+        if ((end - begin) % 2 != 0) to[0].Put(end - 1, Clamped(PixelDecoder<Run>{}(from.GetLone(end - 1))));
       }
     });
   }
@@ -60,7 +65,7 @@ inline Status Decode(const Src& src, const Dst& dst, ImageSize size, Checks chec
     DecodeBands<Arithmetic>(src, dst, ExtentOf(src, size));
     return CompletionStatus<Src>(size);
   } else {
-    MapBytes(src, dst, size, Arithmetic{}, DecodePixel);
+    WalkRows<InPixelOrder<BytesInWords>>(src, dst, size, typename Adapt<PixelDecoder, Arithmetic>::Type{});
     return StatusOk;
   }
 }

@@ -20,7 +20,7 @@ inline void DecodeInterpolatedGroup(const ChromaGroup<L, 2>& group, Chroma<L> ne
 }
 
 template <class Arithmetic, Subsampled Src, class Dst>
-[[gnu::flatten]] Status DecodeInterpolated(Src src, Dst dst, ImageSize size, Checks checks) {
+KROQW_FLATTEN Status DecodeInterpolated(Src src, Dst dst, ImageSize size, Checks checks) {
   if (const Status error = CheckArguments(checks, size, src, dst)) return error;
   const ptrdiff_t pairs = size.width / 2;
   for (ptrdiff_t band = 0; band < size.height / 2; ++band) {

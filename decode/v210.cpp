@@ -85,8 +85,8 @@ void DecodeGrayRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
 
 // The steps count elements, not bytes.
 template <auto kDecodeRow>
-[[gnu::flatten]] Status DecodeV210(const uint32_t* src, ptrdiff_t srcStep, uint16_t* dst, ptrdiff_t dstStep,
-                                   ImageSize size) {
+KROQW_FLATTEN Status DecodeV210(const uint32_t* src, ptrdiff_t srcStep, uint16_t* dst, ptrdiff_t dstStep,
+                                ImageSize size) {
   const Plane from{src, srcStep * ptrdiff_t{sizeof *src}};
   const Plane to{dst, dstStep * ptrdiff_t{sizeof *dst}};
   if (const Status error = CheckArguments({}, size, from, to)) return error;

@@ -36,7 +36,7 @@ class Pipeline {
       : image_(image), region_(region), interior_(interior), lastChoices_(lastChoices) {}
 
   // `dst` starts at the tile's first pixel.
-  [[gnu::flatten]] void Run(const Region& tile, Plane<Sample> dst) {
+  KROQW_FLATTEN void Run(const Region& tile, Plane<Sample> dst) {
     tile_ = tile;
     blocks_ = BlocksFor(tile.columns.Size() + 2 * kReach);
     for (uint32_t y = 0; y < tile.rows.Size() + 2 * kReach; ++y) {

@@ -44,7 +44,7 @@ void StoreAlternately(T* to, Pixel<Vec<T>> even, Pixel<Vec<T>> odd) {
   if constexpr (kOrder == Bgr) std::swap(even[0], even[2]), std::swap(odd[0], odd[2]);
   using Double = Vec<interleave::Unsigned<2 * sizeof(T)>>;
   using Halves = interleave::Halves<Double>;
-  const auto e = interleave::AllAs<Double>(even), o = interleave::AllAs<Double>(odd);
+  const auto e = AllAs<Double>(even), o = AllAs<Double>(odd);
   const Double first = (e[0] & Halves::kLow) | (e[1] << Halves::kBits);
   const Double second = (e[2] & Halves::kLow) | (o[0] & Halves::kHigh);
   const Double third = (o[1] >> Halves::kBits) | (o[2] & Halves::kHigh);
@@ -57,8 +57,8 @@ ptrdiff_t After(ptrdiff_t index, ptrdiff_t size) { return index + 1 < size ? ind
 
 // Makes `columns` of row y. Red rows are stored as Rgb and blue rows as Bgr, which puts each colour in its place.
 template <GreenRule kRule, class T, ChannelOrder kOrder>
-[[gnu::flatten]] void MakeRow(Plane<const T> src, ImageSize size, Pattern pattern, Span columns, ptrdiff_t y,
-                              PackedRow<T, 3, kOrder> dst) {
+KROQW_FLATTEN void MakeRow(Plane<const T> src, ImageSize size, Pattern pattern, Span columns, ptrdiff_t y,
+                           PackedRow<T, 3, kOrder> dst) {
   const T* const rows[] = {src.Row(Before(y)), src.Row(y), src.Row(After(y, size.height))};
   const auto row = [&](int dy) { return dy < -1 || dy > 1 ? src.Row(y + dy) : rows[dy + 1]; };
   const auto put = [&](ptrdiff_t x, Pixel<int32_t> pixel) {

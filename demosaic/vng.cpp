@@ -48,7 +48,7 @@ class Interpolator {
     CoverColumns<kLanes<T>>(columns, block, [&](ptrdiff_t x) { MakePixel(x, y, place(x)); });
   }
 
-  [[gnu::flatten, gnu::noinline]] void MakePixel(ptrdiff_t x, ptrdiff_t y, T* dst) const {
+  [[gnu::noinline]] KROQW_FLATTEN void MakePixel(ptrdiff_t x, ptrdiff_t y, T* dst) const {
     const auto p = [&](int dx, int dy) -> int32_t { return Load<T>(src_.Row(y + dy) + x + dx); };
     const auto colours = pattern_.IsGreen(x, y) ? vng::Interpolate<true>(p) : vng::Interpolate<false>(p);
     BgrxRow<T>{dst}.Put(0, Saturated<T>(Finished(colours, y)));
@@ -59,7 +59,7 @@ class Interpolator {
 
   // Every other pixel is a site of the same kind, so the even ones share one vector and the odd ones another.
   template <bool kGreenFirst>
-  [[gnu::flatten, gnu::noinline]] void MakeBlock(ptrdiff_t x, ptrdiff_t y, T* dst) const {
+  [[gnu::noinline]] KROQW_FLATTEN void MakeBlock(ptrdiff_t x, ptrdiff_t y, T* dst) const {
     // Pairs are loaded at even distances only, which keeps the loads within the windows of the block.
     const auto even = [&](int dx, int dy) {
       const auto pairs = LoadPairs(src_.Row(y + dy) + x + (dx & ~1));

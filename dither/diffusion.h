@@ -81,13 +81,13 @@ template <class T>
 void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
   using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k, from += stride) cells[k] = Load<Bits>(from) + kOffset<T>;
+  for (ptrdiff_t k = 0; k < count; ++k, from += stride) cells[k] = Load<Bits>(from) + kZeroLevel<T>;
 }
 
 template <class T>
 void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> cells) {
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k, to += stride) Store(to, static_cast<T>(cells[k] - kOffset<T>));
+  for (ptrdiff_t k = 0; k < count; ++k, to += stride) Store(to, static_cast<T>(cells[k] - kZeroLevel<T>));
 }
 
 // The channels of a region as the lines of one wavefront. They lie one below the other, as it were, so that errors run

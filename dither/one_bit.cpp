@@ -27,8 +27,7 @@ void PackPartOfByte(const uint8_t* pixels, int count, uint8_t threshold, uint8_t
 }
 
 // Sets `count` bits of a row, from `firstBit` on, to whether their pixels are above the threshold.
-[[gnu::flatten]] void PackBits(const uint8_t* pixels, ptrdiff_t count, uint8_t threshold, uint8_t* row,
-                               size_t firstBit) {
+KROQW_FLATTEN void PackBits(const uint8_t* pixels, ptrdiff_t count, uint8_t threshold, uint8_t* row, size_t firstBit) {
   const int offset = firstBit % 8;
   const int leading = static_cast<int>(Min<ptrdiff_t>(-offset & 7, count));
   PackPartOfByte(pixels, leading, threshold, row + firstBit / 8, offset);

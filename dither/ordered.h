@@ -33,7 +33,7 @@ struct NumberedLevel {
 template <class Dst, const OutputConversion& kOutput>
 inline void WithCodes(LevelQuantiser quantiser, int maxLevel, auto use) {
   if constexpr (sizeof(Dst) == 1) {
-    if (maxLevel == kMaxCode<Dst> && (ReadSseControl() & kSseRounding) == RoundToNearest) {
+    if (maxLevel == kMaxCode<Dst> && (GetSseControl() & kSseRounding) == RoundToNearest) {
       return use(NumberedLevel{quantiser});
     }
   }
@@ -96,7 +96,7 @@ class NoisyThresholds {
       : noise_(noise), levelStep_(levelStep), width_(width), pixelStride_(pixelStride) {}
 
   // Moves to the rows from y on, a multiple of four.
-  [[gnu::noinline, gnu::flatten]] void MakeRows(ptrdiff_t y) {
+  [[gnu::noinline]] KROQW_FLATTEN void MakeRows(ptrdiff_t y) {
     const float levelStep = levelStep_;
     for (ptrdiff_t x = 0, end = Min(width_, kPeriod); x < end; x += 4) {
       const auto offsets = noise_.Tile(x, y);

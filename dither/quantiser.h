@@ -5,15 +5,12 @@
 #pragma once
 
 #include "frame/simd/arithmetic.h"
+#include "frame/simd/levels.h"
 
 namespace kroqw::dither {
 
-// What a sample of type T lacks to be a value or a code.
-template <class T>
-inline constexpr int kOffset = std::is_same_v<T, int16_t> ? 32768 : 0;
-
 template <std::integral T>
-inline constexpr int kMaxCode = std::numeric_limits<T>::max() + kOffset<T>;
+inline constexpr int kMaxCode = std::numeric_limits<T>::max() + kZeroLevel<T>;
 
 // The value of white, and its reciprocal.
 template <class T>

@@ -4,7 +4,8 @@
 #include "dither/quantiser.h"
 #include "dither/request.h"
 #include "frame/columns.h"
-#include "frame/map_pixels.h"
+#include "frame/image.h"
+#include "frame/simd/arithmetic.h"
 
 namespace kroqw::dither {
 
@@ -13,7 +14,7 @@ inline constexpr int kSampleBlock = 16;
 template <class T>
 inline float GetValue(const T* sample) {
   if constexpr (std::is_integral_v<T>) {
-    return ToFloat(Load<T>(sample) + kOffset<T>);
+    return ToFloat(Load<T>(sample) + kZeroLevel<T>);
   } else {
     return Load<T>(sample);
   }
@@ -25,7 +26,7 @@ inline F32x4 LoadValues(const T* block) {
   if constexpr (std::is_integral_v<T>) {
     constexpr int kQuadsInVector = kLanes<T> / 4;
     const auto samples = Load<Vec<std::make_unsigned_t<T>>>(block + kQuad / kQuadsInVector * kLanes<T>);
-    return ToFloat(map_pixels::Quad<kQuad % kQuadsInVector>(samples ^ kOffset<T>));
+    return ToFloat(Quad<kQuad % kQuadsInVector>(samples ^ kZeroLevel<T>));
   } else {
     return Load<F32x4>(block + 4 * kQuad);
   }
@@ -42,7 +43,7 @@ inline F Bounded(F value) {
 
 template <class T>
 inline void PutCode(T* sample, int32_t code) {
-  Store(sample, Saturate<T>(code - kOffset<T>));
+  Store(sample, Saturate<T>(code - kZeroLevel<T>));
 }
 
 template <class T>
@@ -52,12 +53,9 @@ inline void StoreCodes(T* block, const std::array<I32x4, 4>& codes, bool keepsFo
     Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
   };
   if constexpr (sizeof(T) == 1) {
-    store(block, map_pixels::FromQuads<T>([&](int quad) { return codes[quad]; }));
+    store(block, BytesOfQuads([&](int quad) { return codes[quad]; }));
   } else {
-    Repeat<2>([&](int k) {
-      const I16x8 centred = Narrow<int16_t>(codes[2 * k] - 32768, codes[2 * k + 1] - 32768);
-      store(block + k * kLanes<T>, As<Vec<T>>(As<U16x8>(centred) ^ (32768 - kOffset<T>)));
-    });
+    Repeat<2>([&](int k) { store(block + k * kLanes<T>, SamplesOfLevels<T>(codes[2 * k], codes[2 * k + 1])); });
   }
 }
 
@@ -69,7 +67,7 @@ struct Thresholds {
 
 // Gives each sample of some pixels, from (x, y) on, the code that reduce(value, threshold) returns.
 template <class Src, class Dst, class Reduce>
-[[gnu::noinline, gnu::flatten]] void ReduceRun(const Request<Src, Dst>& request, ptrdiff_t x, ptrdiff_t y,
+[[gnu::noinline]] KROQW_FLATTEN void ReduceRun(const Request<Src, Dst>& request, ptrdiff_t x, ptrdiff_t y,
                                                ptrdiff_t pixels, Thresholds thresholds, Reduce reduce) {
   const ptrdiff_t stride = request.layout.pixelStride;
   const Src* src = request.src.Row(y) + x * stride;

@@ -107,7 +107,7 @@ class Wavefront {
   }
 
   // Turns the samples of the strip into codes. At its first step line 0 is in column `start`.
-  [[gnu::noinline, gnu::flatten]] void Advance(ptrdiff_t start, int steps) {
+  [[gnu::noinline]] KROQW_FLATTEN void Advance(ptrdiff_t start, int steps) {
     const Kernel kernel = kernel_;
     Front last = errors_[kHistory - 1];
     for (int step = 0; step < steps; ++step) {

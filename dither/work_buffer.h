@@ -34,7 +34,7 @@ class WorkBuffer {
   static constexpr int kAlignment = 64, kNoiseBytes = 6272, kErrorBytes = 4;
   static_assert(sizeof(NoiseTables) <= kNoiseBytes);
 
-  uint8_t* Base() const { return bytes_ + -reinterpret_cast<uintptr_t>(bytes_) % kAlignment; }
+  uint8_t* Base() const { return bytes_ + BytesToAlignment<kAlignment>(bytes_); }
 
   uint8_t* bytes_;
 };

@@ -4,13 +4,18 @@
 #include "frame/checks.h"
 #include "frame/columns.h"
 #include "frame/luma_chroma.h"
-#include "frame/map_bytes.h"
+#include "frame/ways.h"
 
 namespace kroqw::encode {
 
-inline constexpr auto EncodePixel = []<class Arithmetic, class L>(Arithmetic, const Pixel<L>& rgb) {
-  const auto [cb, cr] = Arithmetic::template ChromaOf<1>(rgb);
-  return Pixel<L>{Arithmetic::Luma(rgb), cb, cr};
+// An arithmetic as a kernel from R, G, B to Y, Cb, Cr.
+template <class Arithmetic>
+struct PixelEncoder {
+  template <class L>
+  Pixel<L> operator()(const Pixel<L>& rgb) const {
+    const auto [cb, cr] = Arithmetic::template ChromaOf<1>(rgb);
+    return {Arithmetic::Luma(rgb), cb, cr};
+  }
 };
 
 // What a pixel adds to the sums that its chroma is made from: R, G and B, unless the arithmetic says otherwise.
@@ -45,7 +50,7 @@ inline ChromaGroup<L, kRows> EncodeGroup(auto pairsOfRow) {
 
 // `Lone` converts the last pixel of an odd row, where the destination has a place for it.
 template <class Arithmetic, class Lone, class Src, Subsampled Dst>
-[[gnu::flatten]] void EncodeBands(Src src, Dst dst, Extent extent) {
+KROQW_FLATTEN void EncodeBands(Src src, Dst dst, Extent extent) {
   constexpr size_t kRows = Dst::kRows;
   for (ptrdiff_t band = 0; band < extent.height / ptrdiff_t{kRows}; ++band) {
     const auto from = RowsOfBand<kRows>(src, band);
@@ -61,7 +66,7 @@ template <class Arithmetic, class Lone, class Src, Subsampled Dst>
     });
     if constexpr (requires { to.PutLone(0, {}); }) {
       const ptrdiff_t last = extent.width - 1;
-      if (last % 2 == 0) to.PutLone(last, EncodePixel(Lone{}, Widened(from[0].Get(last))));
+      if (last % 2 == 0) to.PutLone(last, PixelEncoder<Lone>{}(Widened(from[0].Get(last))));
     }
   }
 }
@@ -80,7 +85,7 @@ inline Status Encode(const Src& src, const Dst& dst, ImageSize size, Checks chec
     EncodeBands<Arithmetic, Lone>(src, dst, ExtentOf(dst, size));
     return CompletionStatus<Dst>(size);
   } else {
-    MapBytes(src, dst, size, Arithmetic{}, EncodePixel);
+    WalkRows<InPixelOrder<BytesInWords>>(src, dst, size, typename Adapt<PixelEncoder, Arithmetic>::Type{});
     return StatusOk;
   }
 }

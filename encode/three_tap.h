@@ -55,7 +55,7 @@ inline ChromaGroup<L, 1> FilterGroup(const Pairs<Pixel<L>>& pairs, auto& sides) 
 }
 
 template <class Filter, class Src, Subsampled Dst>
-[[gnu::flatten]] Status EncodeThreeTap(Src src, Dst dst, ImageSize size) {
+KROQW_FLATTEN Status EncodeThreeTap(Src src, Dst dst, ImageSize size) {
   if (const Status error = CheckArguments({}, size, src, dst)) return error;
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     const auto from = src.Row(y);
@@ -66,7 +66,7 @@ template <class Filter, class Src, Subsampled Dst>
       to.Store(x, FilterGroup<Filter>(from.LoadPairs(x), vectorSides));
     std::array<int32_t, 2> sides = {vectorSides[0].high[3], vectorSides[1].high[3]};
     for (; x <= size.width - 2; x += 2) to.Put(x, FilterGroup<Filter>(GetPair(from, x), sides));
-    if (x < size.width) to.PutLone(x, EncodePixel(Bt601PlusHalf{}, Widened(from.Get(x))));
+    if (x < size.width) to.PutLone(x, PixelEncoder<Bt601PlusHalf>{}(Widened(from.Get(x))));
   }
   return StatusOk;
 }

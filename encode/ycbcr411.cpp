@@ -17,7 +17,7 @@ I16x8 SumNeighbours(I16x8 low, I16x8 high) {
 }
 
 template <class Src>
-[[gnu::flatten]] Status Encode411(Src src, const Planes<uint8_t, 3> dst, ImageSize size) {
+KROQW_FLATTEN Status Encode411(Src src, const Planes<uint8_t, 3> dst, ImageSize size) {
   if (const Status error = CheckArguments({.minimum = {4, 1}}, size, src, dst)) return error;
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     const auto from = src.Row(y);

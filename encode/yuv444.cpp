@@ -31,12 +31,9 @@ Status kroiRGBToYUV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int d
 }
 
 Status kroiRGBToYUV_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  const auto from = C4(src, srcStep);
-  const auto to = P4(dst, dstStep);
-  if (const Status error = CheckArguments({PlanesLast}, roiSize, from, to)) return error;
-  MapBytes(from, to, roiSize, []<class L>(const Pixel<L, 4>& rgba) {
-    const auto [y, u, v] = EncodePixel(YuvQ16<32768, 32767>{}, Pixel<L>{rgba[0], rgba[1], rgba[2]});
+  const auto passingAlpha = []<class L>(const Pixel<L, 4>& rgba) {
+    const auto [y, u, v] = PixelEncoder<YuvQ16<32768, 32767>>{}(Pixel<L>{rgba[0], rgba[1], rgba[2]});
     return Pixel<L, 4>{y, u, v, rgba[3]};
-  });
-  return StatusOk;
+  };
+  return Walk<BytesInWords>(C4(src, srcStep), P4(dst, dstStep), roiSize, passingAlpha, {PlanesLast});
 }

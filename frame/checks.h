@@ -33,4 +33,14 @@ inline Status CheckArguments(Checks checks, ImageSize size, const Images&... ima
   return hasSize ? StatusOk : StatusBadSize;
 }
 
+// Which error wins when a call has both a bad size and a step below 1. A null pointer wins over either.
+enum StepOrder { StepsLast, StepsBeforeSize };
+
+// For the exports that refuse a step below 1.
+inline Status CheckWithSteps(ImageSize size, const auto& src, const auto& dst, StepOrder order = StepsLast) {
+  const Status error = CheckArguments({}, size, src, dst);
+  if (error == StatusNullPointer || (error == StatusBadSize && order == StepsLast)) return error;
+  return src.HasPositiveSteps() && dst.HasPositiveSteps() ? error : StatusBadStep;
+}
+
 }  // namespace kroqw

@@ -23,6 +23,17 @@ struct Split {
   Tail tail;
 };
 
+// Adapter<Arithmetic>, or the Split of the adapted arithmetics.
+template <template <class> class Adapter, class Arithmetic>
+struct Adapt {
+  using Type = Adapter<Arithmetic>;
+};
+
+template <template <class> class Adapter, Boundary kBoundary, class Blocks, class Tail>
+struct Adapt<Adapter, Split<kBoundary, Blocks, Tail>> {
+  using Type = Split<kBoundary, typename Adapt<Adapter, Blocks>::Type, typename Adapt<Adapter, Tail>::Type>;
+};
+
 // Calls run(arithmetic, begin, end) for each run of columns that has one arithmetic.
 template <class Arithmetic, class Run>
 inline void ForEachRun(const Arithmetic& arithmetic, ptrdiff_t begin, ptrdiff_t end, Run run) {

@@ -20,26 +20,26 @@ inline constexpr uint32_t kSseControls = kSseDenormalsAreZero | kSseMasks | kSse
 // The values of the rounding field.
 enum SseRoundingMode : uint32_t { RoundToNearest = 0, RoundDown = 0x2000, RoundUp = 0x4000, RoundTowardZero = 0x6000 };
 
-inline uint32_t ReadSseControl() {
+inline uint32_t GetSseControl() {
   uint32_t value;
   asm volatile("stmxcsr %0" : "=m"(value) : : "memory");
   return value;
 }
 
-inline void WriteSseControl(uint32_t value) { asm volatile("ldmxcsr %0" : : "m"(value) : "memory"); }
+inline void RestoreSseControl(uint32_t value) { asm volatile("ldmxcsr %0" : : "m"(value) : "memory"); }
 
 // The six exceptions: their masks in the x87 control word, and their flags in the status word.
 inline constexpr uint16_t kX87Exceptions = 0x003f;
 
-inline uint16_t ReadX87Control() {
+inline uint16_t GetX87Control() {
   uint16_t value;
   asm volatile("fnstcw %0" : "=m"(value) : : "memory");
   return value;
 }
 
-inline void WriteX87Control(uint16_t value) { asm volatile("fldcw %0" : : "m"(value) : "memory"); }
+inline void RestoreX87Control(uint16_t value) { asm volatile("fldcw %0" : : "m"(value) : "memory"); }
 
-inline uint16_t ReadX87Status() {
+inline uint16_t GetX87Status() {
   uint16_t value;
   asm volatile("fnstsw %0" : "=a"(value) : : "memory");
   return value;

@@ -6,6 +6,7 @@
 //   Get(x), Put(x, pixel)                 one pixel
 //   Load(x), Store(x, channels)           kLanes<Sample> pixels, one channel a vector
 //   LoadPairs(x), StorePairs(x, pairs)    kPairBlock 8-bit pixels in 16-bit lanes; the store saturates
+//   Stream(x, channels)                   Store past the cache, at an aligned address; the caller owes a StoreFence
 #pragma once
 
 #include "frame/simd/interleave.h"
@@ -35,6 +36,7 @@ struct Plane {
 
   bool HasPointers() const { return origin != nullptr; }
   bool HasPlanes() const { return true; }
+  bool HasPositiveSteps() const { return step > 0; }
   T* Row(ptrdiff_t y) const { return Advance(origin, y * step); }
 };
 
@@ -54,6 +56,7 @@ class Planes {
 
   bool HasPointers() const { return origins_ != nullptr; }
   bool HasPlanes() const { return std::find(origins_, origins_ + kCount, nullptr) == origins_ + kCount; }
+  bool HasPositiveSteps() const { return std::ranges::min(steps_) > 0; }
   Plane<T> operator[](size_t k) const { return {origins_[k], steps_[k]}; }
 
  private:
@@ -88,6 +91,11 @@ struct PackedRow {
   Pixel<Vec<Sample>, kChannels> Load(ptrdiff_t x) const { return FromMemory(LoadInterleaved<Sample, kStride>(At(x))); }
 
   void Store(ptrdiff_t x, const Pixel<Vec<Sample>, kChannels>& channels) const { Write(x, ToMemory(channels)); }
+
+  void Stream(ptrdiff_t x, const Pixel<Vec<Sample>, kChannels>& channels) const requires(kFourth != Fourth::Kept) {
+    const auto pixels = Interleave(ToMemory(channels));
+    Repeat<kStride>([&](int k) { StoreStreaming(At(x) + k * kLanes<Sample>, pixels[k]); });
+  }
 
   PixelPairs<kChannels> LoadPairs(ptrdiff_t x) const {
     const auto pairs = LoadPixelPairs<kStride>(At(x));
@@ -136,6 +144,10 @@ struct PlanarRow {
   Pixel<Vec<Sample>, kChannels> Load(ptrdiff_t x) const { return Read<Vec<Sample>>(x); }
   void Store(ptrdiff_t x, const Pixel<Vec<Sample>, kChannels>& channels) const { Write(x, channels); }
 
+  void Stream(ptrdiff_t x, const Pixel<Vec<Sample>, kChannels>& channels) const {
+    Repeat<kChannels>([&](int k) { StoreStreaming(planes[k] + x, channels[k]); });
+  }
+
   PixelPairs<kChannels> LoadPairs(ptrdiff_t x) const {
     const auto bytes = Load(x);
     return {MakeArray<kChannels>([&](int k) { return EvenBytes(bytes[k]); }),
@@ -156,6 +168,12 @@ struct PlanarRow {
   void Write(ptrdiff_t x, const Pixel<L, kChannels>& channels) const {
     Repeat<kChannels>([&](int k) { kroqw::Store(planes[k] + x, channels[k]); });
   }
+};
+
+// A row whose vector stores all stream.
+template <class Row>
+struct StreamedRow : Row {
+  void Store(ptrdiff_t x, const auto& channels) const { Row::Stream(x, channels); }
 };
 
 template <class T, size_t kChannels, ChannelOrder kOrder = Rgb, Fourth kFourth = Fourth::None>

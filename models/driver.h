@@ -1,8 +1,7 @@
-// Checks the arguments of a conversion between interleaved three-channel pixels, and walks its region.
+// The exports between interleaved three-channel pixels, most of which take their steps in whole samples.
 #pragma once
 
-#include "frame/checks.h"
-#include "frame/map_pixels.h"
+#include "frame/ways.h"
 
 namespace kroqw::models {
 
@@ -13,12 +12,10 @@ inline View InWholeSamples(View view) {
   return view;
 }
 
-// `kernel` is a kernel of MapPixels, or a Split of them.
-template <class Src, class Dst, class Kernel>
-inline Status Convert(const Src& src, const Dst& dst, ImageSize size, const Kernel& kernel) {
-  if (const Status error = CheckArguments({}, size, src, dst)) return error;
-  MapPixels(InWholeSamples(src), InWholeSamples(dst), size, kernel);
-  return StatusOk;
+// Walk, with both steps rounded so.
+template <class Way>
+inline Status Convert(const auto& src, const auto& dst, ImageSize size, const auto& kernel) {
+  return Walk<Way>(InWholeSamples(src), InWholeSamples(dst), size, kernel);
 }
 
 }  // namespace kroqw::models

@@ -18,7 +18,7 @@ void CopyRowBytes(const uint8_t* src, uint8_t* dst, size_t count, auto stores) {
 
 // Only whole cache lines are streamed: a line that also takes an ordinary store goes to memory twice.
 void StreamRowBytes(const uint8_t* src, uint8_t* dst, size_t count) {
-  const size_t head = std::min(count, -reinterpret_cast<uintptr_t>(dst) % kCacheLine);
+  const size_t head = std::min<size_t>(count, BytesToAlignment<kCacheLine>(dst));
   const size_t tail = (count - head) % kCacheLine;
   CopyRowBytes(src, dst, head, Cached{});
   CopyRowBytes(src + head, dst + head, count - head - tail, Streamed{});
@@ -27,7 +27,7 @@ void StreamRowBytes(const uint8_t* src, uint8_t* dst, size_t count) {
 
 }  // namespace
 
-[[gnu::flatten]] void CopyPlane8u(Plane<const uint8_t> src, Plane<uint8_t> dst, ImageSize size, bool streams) {
+KROQW_FLATTEN void CopyPlane8u(Plane<const uint8_t> src, Plane<uint8_t> dst, ImageSize size, bool streams) {
   const bool isOneRun = src.step == size.width && dst.step == size.width;
   const ptrdiff_t rows = isOneRun ? 1 : size.height;
   const size_t count = isOneRun ? ptrdiff_t{size.width} * size.height : size.width;

@@ -15,7 +15,7 @@ constexpr auto FourTaps = [](U8x16 a, U8x16 b, U8x16 c, U8x16 d) {
                          filter(WidenHigh(b) + WidenHigh(c), WidenHigh(a) + WidenHigh(d)));
 };
 
-[[gnu::flatten]] void InterpolateRows(auto src, auto dst, ImageSize region) {
+KROQW_FLATTEN void InterpolateRows(auto src, auto dst, ImageSize region) {
   const ptrdiff_t last = region.height / 2 - 1;
   for (ptrdiff_t j = 0; j <= last; ++j) {
     const auto from = MakeArray<4>([&](int tap) { return src.ChromaRow(std::clamp<ptrdiff_t>(j - 1 + tap, 0, last)); });

@@ -25,8 +25,8 @@ void ExtractLuma(const uint8_t* src, uint8_t* dst, ptrdiff_t width) {
 
 }  // namespace
 
-[[gnu::flatten]] Status kroiYCbCr422ToGray_8u_C2C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
-                                                    ImageSize roiSize) {
+KROQW_FLATTEN Status kroiYCbCr422ToGray_8u_C2C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                                 ImageSize roiSize) {
   const Plane from = {src, srcStep};
   const Plane to = {dst, dstStep};
   if (const Status error = CheckArguments({}, roiSize, from, to)) return error;

@@ -25,7 +25,7 @@ constexpr auto SevenEighths = [](U8x16 near, U8x16 far) {
 using FieldRowPair = Band<2, 2>;
 
 // A field's chroma lies nearer to its upper row in the even field, and to its lower row in the odd field.
-[[gnu::flatten]] void ReduceFields(auto src, auto dst, ImageSize region) {
+KROQW_FLATTEN void ReduceFields(auto src, auto dst, ImageSize region) {
   for (ptrdiff_t y = 0; y < region.height; y += 4) {
     Repeat<2>([&](auto field) {
       const auto from = ChromaRows<2, 2>(src, y + field);
@@ -36,7 +36,7 @@ using FieldRowPair = Band<2, 2>;
   }
 }
 
-[[gnu::flatten]] void EnlargeFields(auto src, auto dst, ImageSize region) {
+KROQW_FLATTEN void EnlargeFields(auto src, auto dst, ImageSize region) {
   // The first and the last row of each field have chroma on one side only.
   const auto copyTwoRows = [&](ptrdiff_t y, ptrdiff_t j) {
     const auto from = ChromaRows<2>(src, j);

@@ -51,11 +51,11 @@ void WidenRow(const uint8_t* from, uint8_t* to, ptrdiff_t columns) {
 
 // `height` is that of the image in all four.
 
-[[gnu::flatten]] void ChromaPlane411To420(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
+KROQW_FLATTEN void ChromaPlane411To420(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
   for (ptrdiff_t j = 0; j < height / 2; ++j) WidenRow(src.Row(2 * j), dst.Row(j), columns);
 }
 
-[[gnu::flatten]] void ChromaPlane1620To420(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
+KROQW_FLATTEN void ChromaPlane1620To420(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
   const ptrdiff_t last = height / 4 - 1;
   for (ptrdiff_t j = 0; j < last; ++j) {
     ForEachWidenedBlock(columns, [&](auto at, auto average, bool endsRow) {
@@ -74,14 +74,14 @@ void WidenRow(const uint8_t* from, uint8_t* to, ptrdiff_t columns) {
   });
 }
 
-[[gnu::flatten]] void ChromaPlane420To1620(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
+KROQW_FLATTEN void ChromaPlane420To1620(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
   for (ptrdiff_t j = 0; j < height / 4; ++j) {
     const SampleRow<uint8_t> to = {dst.Row(j)};
     ForEachBlock<32, 1>(0, columns, [&](auto at) { to.Store(at, LoadEvenSamples(src.Row(2 * j), at)); });
   }
 }
 
-[[gnu::flatten]] void ChromaPlane420To411(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
+KROQW_FLATTEN void ChromaPlane420To411(Source src, Destination dst, ptrdiff_t columns, ptrdiff_t height) {
   const ptrdiff_t last = height / 2 - 1, boundary = WholeBlocks<32>(columns);
   for (ptrdiff_t j = 0; j <= last; ++j) {
     const SampleRow<uint8_t> even = {dst.Row(2 * j)}, odd = {dst.Row(2 * j + 1)};

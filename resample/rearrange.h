@@ -32,7 +32,7 @@ inline constexpr Sampling kCommonBlock = {std::max(Src::kSampling.columns, Dst::
                                           std::max(Src::kSampling.rows, Dst::kSampling.rows)};
 
 template <class Src, class Dst>
-[[gnu::flatten]] void RearrangeRows(Src src, Dst dst, ImageSize region, auto stores) {
+KROQW_FLATTEN void RearrangeRows(Src src, Dst dst, ImageSize region, auto stores) {
   constexpr int kRows = kCommonBlock<Src, Dst>.rows;
   constexpr int kRowsIn = kRows / Src::kSampling.rows, kRowsOut = kRows / Dst::kSampling.rows;
   for (ptrdiff_t band = 0; band < region.height / kRows; ++band) {
@@ -44,8 +44,8 @@ template <class Src, class Dst>
 
 // Between two packings no byte leaves its pair of pixels, so luma and chroma need not be taken apart.
 template <Packing kFrom, Packing kTo>
-[[gnu::flatten]] void RearrangeRows(OnePlaneImage<const uint8_t, kFrom> src, OnePlaneImage<uint8_t, kTo> dst,
-                                    ImageSize region, auto stores) {
+KROQW_FLATTEN void RearrangeRows(OnePlaneImage<const uint8_t, kFrom> src, OnePlaneImage<uint8_t, kTo> dst,
+                                 ImageSize region, auto stores) {
   const auto repack = [](U8x16 v) {
     if constexpr (kFrom.order == kTo.order) {
       return SwapBytes(v);

@@ -64,7 +64,7 @@ void SmoothPair(const Source& src, const auto& dst, ptrdiff_t pair, ptrdiff_t wi
 }
 
 template <LiftRule kLifts, class Dst>
-[[gnu::flatten]] void SmoothSlice(Source src, Dst dst, ImageSize region, SlicePosition position) {
+KROQW_FLATTEN void SmoothSlice(Source src, Dst dst, ImageSize region, SlicePosition position) {
   const bool hasTop = position & SliceTop, hasBottom = position & SliceBottom;
   const ptrdiff_t pairs = region.height / 2;
   ptrdiff_t end = hasBottom ? pairs : pairs - 1;

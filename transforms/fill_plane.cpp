@@ -15,7 +15,7 @@ bool ExceedsCache(int64_t bytes, CpuidFunction cpuid) {
 void FillRowBytes(uint8_t value, uint8_t* row, ptrdiff_t length, bool streaming) {
   ptrdiff_t x = 0;
   if (streaming && length >= 4 * kVectorBytes) {
-    x = -reinterpret_cast<uintptr_t>(row) % kVectorBytes;
+    x = BytesToAlignment(row);
     std::memset(row, value, x);
     for (; x <= length - kVectorBytes; x += kVectorBytes) StoreStreaming(row + x, Splat<U8x16>(value));
   }

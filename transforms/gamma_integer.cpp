@@ -20,7 +20,7 @@ class Table {
 
  private:
   template <int kChannels, int kStride>
-  [[gnu::flatten, gnu::noinline]] static void LookUp(const T* entries, const T* src, T* dst, ptrdiff_t width) {
+  [[gnu::noinline]] KROQW_FLATTEN static void LookUp(const T* entries, const T* src, T* dst, ptrdiff_t width) {
     const auto pixel = [=](ptrdiff_t x) {
       Repeat<kChannels>([=](int k) { Store(dst + x * kStride + k, entries[Load<T>(src + x * kStride + k)]); });
     };

@@ -4,7 +4,8 @@
 // Pixels(src, dst, width) where every fourth is to be left alone.
 #pragma once
 
-#include "transforms/checks.h"
+#include "frame/checks.h"
+#include "frame/image.h"
 
 namespace kroqw::transforms {
 

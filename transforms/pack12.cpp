@@ -1,11 +1,11 @@
 // 12-bit packing. A group of two samples is four bytes on one side and three on the other, so both directions are
 // conversions between pixels of bytes.
+#include "frame/checks.h"
+#include "frame/image.h"
+#include "frame/overlap.h"
 #include "kroqw/transforms.h"
-#include "transforms/checks.h"
-#include "transforms/overlap.h"
 
 using namespace kroqw;
-using namespace kroqw::transforms;
 
 namespace {
 
@@ -65,7 +65,7 @@ void ConvertRow(const uint8_t* src, uint8_t* dst, ptrdiff_t width) {
 }
 
 template <class Direction>
-[[gnu::flatten]] Status Convert(Plane<const uint8_t> src, Plane<uint8_t> dst, ImageSize size) {
+KROQW_FLATTEN Status Convert(Plane<const uint8_t> src, Plane<uint8_t> dst, ImageSize size) {
   if (const Status error = CheckWithSteps(size, src, dst)) return error;
   for (ptrdiff_t y = 0; y < size.height; ++y) ConvertRow<Direction>(src.Row(y), dst.Row(y), size.width);
   return StatusOk;

@@ -16,7 +16,7 @@ F32x4 SumRow(const float* row, ptrdiff_t width) {
   const auto addTwo = [&](int group) { groups[group] += LoadLow<F32x4, 8>(row + x), x += 2; };
   const auto addOne = [&](int group) { groups[group] += LoadLow<F32x4, 4>(row + x), x += 1; };
 
-  const ptrdiff_t bytesToAlign = -reinterpret_cast<uintptr_t>(row) % kVectorBytes;
+  const ptrdiff_t bytesToAlign = BytesToAlignment(row);
   if (bytesToAlign % 4 == 0) {
     if (const ptrdiff_t leadIn = bytesToAlign / 4; leadIn <= width) {
       if (leadIn & 2) addTwo(0);
@@ -35,7 +35,7 @@ F32x4 SumRow(const float* row, ptrdiff_t width) {
 
 }  // namespace
 
-[[gnu::flatten]] float MaxPlane32f(Plane<const float> src, ImageSize size) {
+KROQW_FLATTEN float MaxPlane32f(Plane<const float> src, ImageSize size) {
   // Max gives its second operand where the first is NaN.
   auto largest = MakeArray<4>([](int) { return Splat<F32x4>(-FLT_MAX); });
   for (ptrdiff_t y = 0; y < size.height; ++y) {
@@ -49,7 +49,7 @@ F32x4 SumRow(const float* row, ptrdiff_t width) {
   return Max(Max(lanes[0], lanes[1]), Max(lanes[2], lanes[3]));
 }
 
-[[gnu::flatten]] double SumPlane32f(Plane<const float> src, ImageSize size) {
+KROQW_FLATTEN double SumPlane32f(Plane<const float> src, ImageSize size) {
   double even = 0, odd = 0;
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     const F32x4 lanes = SumRow(src.Row(y), size.width);

@@ -2,10 +2,12 @@
 #include <cfloat>
 
 #include "frame/checks.h"
-#include "frame/map_pixels.h"
+#include "frame/columns.h"
+#include "frame/image.h"
+#include "frame/overlap.h"
+#include "frame/simd/arithmetic.h"
 #include "kroqw/transforms.h"
 #include "transforms/fill_plane.h"
-#include "transforms/overlap.h"
 #include "transforms/plane_levels.h"
 
 using namespace kroqw;
@@ -14,7 +16,7 @@ using namespace kroqw::transforms;
 namespace {
 
 // `scaled` takes float and F32x4.
-[[gnu::flatten]] void ScaleToBytes(Plane<const float> src, Plane<uint8_t> dst, ImageSize size, auto scaled) {
+KROQW_FLATTEN void ScaleToBytes(Plane<const float> src, Plane<uint8_t> dst, ImageSize size, auto scaled) {
   // NaN passes the minimum and truncates to the least integer, so it saturates to 0 like all negative values.
   const auto level = [scaled]<class F>(F sample) { return Truncate(Min(Splat<F>(255), scaled(sample))); };
   for (ptrdiff_t y = 0; y < size.height; ++y) {
@@ -24,7 +26,7 @@ namespace {
     const ptrdiff_t vectorEnd = StartsInside(to, from, ptrdiff_t{4} * size.width) ? 0 : WholeBlocks<16>(size.width);
     ptrdiff_t x = 0;
     for (; x < vectorEnd; x += 16) {
-      Store(to + x, map_pixels::FromQuads<uint8_t>([&](int quad) { return level(Load<F32x4>(from + x + 4 * quad)); }));
+      Store(to + x, BytesOfQuads([&](int quad) { return level(Load<F32x4>(from + x + 4 * quad)); }));
     }
     for (; x < size.width; ++x) to[x] = Saturate<uint8_t>(level(Load<float>(from + x)));
   }

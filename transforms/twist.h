@@ -17,7 +17,7 @@ inline TwistColumns TransposeTwist3x4(const float (*twist)[4]) {
   return Deinterleave(std::array{Load<F32x4>(twist), Load<F32x4>(twist + 1), Load<F32x4>(twist + 2), F32x4{}});
 }
 
-// Three channels of type T, with offsets in the last column. A kernel of MapPixels.
+// Three channels of type T, with offsets in the last column. A kernel of frame/walk.h.
 template <class T>
 struct Twist3x4 {
   TwistColumns columns;

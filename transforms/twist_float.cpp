@@ -1,9 +1,8 @@
 // The colour twist of float images.
 #include <algorithm>
 
-#include "frame/map_pixels.h"
+#include "frame/ways.h"
 #include "kroqw/transforms.h"
-#include "transforms/checks.h"
 #include "transforms/twist.h"
 
 using namespace kroqw;
@@ -17,36 +16,26 @@ Status Check(const auto& src, const auto& dst, ImageSize size, const void* twist
 
 Status Twist(const auto& src, const auto& dst, ImageSize size, const float twist[3][4]) {
   if (const Status error = Check(src, dst, size, twist)) return error;
-  MapPixels(src, dst, size, Twist3x4<float>{TransposeTwist3x4(twist)});
+  WalkRows<AsStored>(src, dst, size, Twist3x4<float>{TransposeTwist3x4(twist)});
   return StatusOk;
 }
 
 Status Twist(const auto& image, ImageSize size, const float twist[3][4]) { return Twist(image, image, size, twist); }
 
-// A three-channel row that is written past the cache. Single pixels may lie anywhere, but vectors must be aligned.
-struct StreamedRow {
-  using Sample = float;
-
-  float* samples;
-
+// A row whose single pixels are streamed too. They may lie anywhere.
+struct StreamedPixels : StreamedRow<PackedRow<float, 3>> {
   void Put(ptrdiff_t x, const Pixel<float>& pixel) const {
     Repeat<3>([&](int k) { StoreStreaming(samples + 3 * x + k, pixel[k]); });
   }
-
-  void Store(ptrdiff_t x, const Pixel<F32x4>& channels) const {
-    F32x4 pixels[3];
-    StoreInterleaved(pixels, channels);
-    Repeat<3>([&](int k) { StoreStreaming(samples + 3 * x + k * kLanes<float>, pixels[k]); });
-  }
 };
 
-[[gnu::flatten]] void StreamC3(Packed<const float, 3> src, Plane<float> dst, ImageSize size, Twist3x4<float> twist) {
+KROQW_FLATTEN void StreamC3(Packed<const float, 3> src, Plane<float> dst, ImageSize size, Twist3x4<float> twist) {
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     const auto from = src.Row(y);
-    const StreamedRow to = {dst.Row(y)};
+    const StreamedPixels to = {{{dst.Row(y)}}};
     ptrdiff_t x = 0;
     for (; x < size.width && !IsAligned(to.samples + 3 * x); ++x) to.Put(x, twist(from.Get(x)));
-    MapColumns(from, to, x, size.width, twist);
+    WalkColumns<AsStored>(from, to, x, size.width, twist);
   }
   StoreFence();
 }

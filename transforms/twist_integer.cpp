@@ -1,8 +1,7 @@
 // The colour twist of 8-bit and 16-bit images.
 #include "frame/float_state.h"
-#include "frame/map_pixels.h"
+#include "frame/ways.h"
 #include "kroqw/transforms.h"
-#include "transforms/checks.h"
 #include "transforms/twist.h"
 
 using namespace kroqw;
@@ -12,8 +11,8 @@ namespace {
 
 // Returns MXCSR as it was. Writing it is slow, and most callers are in the wanted mode already.
 uint32_t SetSseRoundingMode(SseRoundingMode mode) {
-  const uint32_t saved = ReadSseControl();
-  if ((saved & kSseRounding) != mode) WriteSseControl((saved & ~kSseRounding) | mode);
+  const uint32_t saved = GetSseControl();
+  if ((saved & kSseRounding) != mode) RestoreSseControl((saved & ~kSseRounding) | mode);
   return saved;
 }
 
@@ -23,8 +22,8 @@ Status Twist(const Src& src, const Dst& dst, ImageSize size, const float twist[3
   if (const Status error = CheckWithSteps(size, src, dst)) return error;
   using Sample = typename decltype(dst.Row(0))::Sample;
   const uint32_t saved = SetSseRoundingMode(RoundToNearest);
-  MapPixels(src, dst, size, Twist3x4<Sample>{TransposeTwist3x4(twist)});
-  if ((saved & kSseRounding) != RoundToNearest) WriteSseControl(saved);
+  WalkRows<InWideLanes>(src, dst, size, Twist3x4<Sample>{TransposeTwist3x4(twist)});
+  if ((saved & kSseRounding) != RoundToNearest) RestoreSseControl(saved);
   return StatusOk;
 }
 

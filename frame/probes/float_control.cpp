@@ -46,35 +46,35 @@ uint64_t MagnitudeBits(double value) { return std::bit_cast<uint64_t>(value) << 
 uint32_t ResetSseControl() { return SetSseControlBits(kSseMasks, ~0u); }
 
 uint32_t SetSseControlBits(uint32_t value, uint32_t mask) {
-  const uint32_t previous = ReadSseControl();
-  WriteSseControl(Merged(previous, value, mask));
+  const uint32_t previous = GetSseControl();
+  RestoreSseControl(Merged(previous, value, mask));
   return previous;
 }
 
 uint32_t SetX87ControlBits(uint32_t value, uint32_t mask) {
-  const uint32_t previous = ReadX87Control();
-  WriteX87Control(Merged(previous, value, mask));
+  const uint32_t previous = GetX87Control();
+  RestoreX87Control(Merged(previous, value, mask));
   return previous;
 }
 
 uint32_t GetAndClearX87Status() {
-  const uint32_t status = ReadX87Status();
+  const uint32_t status = GetX87Status();
   ClearX87Flags();
   return status;
 }
 
 void SetX87ControlIfDifferent(uint32_t value, uint32_t mask) {
-  const uint32_t control = ReadX87Control();
-  if ((control & mask) != value) WriteX87Control((control & ~mask) | value);
+  const uint32_t control = GetX87Control();
+  if ((control & mask) != value) RestoreX87Control((control & ~mask) | value);
 }
 
 FloatControlWord SetFloatControl(FloatControlWord value, FloatControlWord mask) {
-  const FloatControlWord merged = Merged(FromX87Control(ReadX87Control()), value, mask);
-  WriteX87Control(ToX87Control(merged));
+  const FloatControlWord merged = Merged(FromX87Control(GetX87Control()), value, mask);
+  RestoreX87Control(ToX87Control(merged));
   return merged;
 }
 
-FloatControlWord GetFloatStatus() { return ExceptionsOf(ReadX87Status()); }
+FloatControlWord GetFloatStatus() { return ExceptionsOf(GetX87Status()); }
 FloatControlWord GetAndClearFloatStatus() { return ExceptionsOf(GetAndClearX87Status()); }
 
 bool IsNaN64(double value) { return MagnitudeBits(value) > kInfinityBits; }

@@ -20,11 +20,6 @@ inline std::array<V, kCount> Riffle(std::array<V, kCount> v) {
   return v;
 }
 
-template <Vector To, Vector From, size_t kCount>
-inline std::array<To, kCount> AllAs(const std::array<From, kCount>& v) {
-  return MakeArray<kCount>([&](int k) { return As<To>(v[k]); });
-}
-
 template <size_t kBytes>
 using Unsigned = std::conditional_t<kBytes == 2, uint16_t, uint32_t>;
 
@@ -61,7 +56,7 @@ inline Pixel<Vec<T>> LoadThree(const uint8_t* from) {
   }
 }
 
-inline void StoreThree(uint8_t* to, const Pixel<U16x8>& v) {
+inline void StoreThreeWords(uint8_t* to, const Pixel<U16x8>& v) {
   // Each pixel is padded to eight bytes and stored so that the next one overwrites the padding. (Going by way of
   // 32-bit samples, as the load does, was up to 8% slower.)
   const auto padded = Riffle<2>(std::array{v[0], v[1], v[2], v[2]});
@@ -75,22 +70,17 @@ inline void StoreThree(uint8_t* to, const Pixel<U16x8>& v) {
 }
 
 template <Vector V>
-inline void StoreThree(uint8_t* to, const Pixel<V>& v) {
+inline std::array<V, 3> InterleaveThree(const Pixel<V>& v) {
   constexpr size_t kSize = sizeof(LaneOf<V>);
   const auto [a, b, c] = v;
-  if constexpr (kSize == 1) {
-    StoreThree(to, Halves<U16x8>::FromChannels(AllAs<U16x8>(v)));
-  } else if constexpr (kSize == 2) {
-    StoreThree(to, AllAs<U16x8>(v));
+  if constexpr (kSize < 4) {
+    using Wide = Vec<Unsigned<2 * kSize>>;
+    return AllAs<V>(InterleaveThree(Halves<Wide>::FromChannels(AllAs<Wide>(v))));
   } else if constexpr (kSize == 4) {
     const V ab = Pick<0, 2, 0, 2>(a, b), bc = Pick<1, 3, 1, 3>(b, c), ca = Pick<0, 2, 1, 3>(c, a);
-    Store(to, Pick<0, 2, 0, 2>(ab, ca));
-    Store(to + 16, Pick<0, 2, 1, 3>(bc, ab));
-    Store(to + 32, Pick<1, 3, 1, 3>(ca, bc));
+    return {Pick<0, 2, 0, 2>(ab, ca), Pick<0, 2, 1, 3>(bc, ab), Pick<1, 3, 1, 3>(ca, bc)};
   } else {
-    Store(to, V{a[0], b[0]});
-    Store(to + 16, V{c[0], a[1]});
-    Store(to + 32, V{b[1], c[1]});
+    return {V{a[0], b[0]}, V{c[0], a[1]}, V{b[1], c[1]}};
   }
 }
 
@@ -113,11 +103,14 @@ inline Pixel<V, kChannels> Deinterleave(const std::array<V, kChannels>& v) {
   }
 }
 
-// The inverse of Deinterleave.
+// The inverse of Deinterleave, also for three channels.
 template <Vector V, size_t kChannels>
 inline std::array<V, kChannels> Interleave(const Pixel<V, kChannels>& channels) {
-  static_assert(std::has_single_bit(kChannels));
-  return interleave::Riffle<std::countr_zero(kChannels)>(channels);
+  if constexpr (kChannels == 3) {
+    return interleave::InterleaveThree(channels);
+  } else {
+    return interleave::Riffle<std::countr_zero(kChannels)>(channels);
+  }
 }
 
 template <class T, size_t kChannels>
@@ -133,8 +126,10 @@ inline Pixel<Vec<T>, kChannels> LoadInterleaved(const void* from) {
 template <Vector V, size_t kChannels>
 inline void StoreInterleaved(void* to, const Pixel<V, kChannels>& channels) {
   auto* bytes = static_cast<uint8_t*>(to);
-  if constexpr (kChannels == 3) {
-    interleave::StoreThree(bytes, channels);
+  if constexpr (kChannels == 3 && sizeof(LaneOf<V>) == 1) {
+    interleave::StoreThreeWords(bytes, interleave::Halves<U16x8>::FromChannels(AllAs<U16x8>(channels)));
+  } else if constexpr (kChannels == 3 && sizeof(LaneOf<V>) == 2) {
+    interleave::StoreThreeWords(bytes, AllAs<U16x8>(channels));
   } else {
     const auto pixels = Interleave(channels);
     Repeat<kChannels>([&](int k) { Store(bytes + k * kVectorBytes, pixels[k]); });
@@ -151,12 +146,6 @@ inline void MergeKeepingFourth(void* to, const std::array<V, 4>& pixels) {
     uint8_t* address = static_cast<uint8_t*>(to) + k * kVectorBytes;
     Store(address, As<U8x16>(pixels[k]) | (Load<U8x16>(address) & As<U8x16>(fourth)));
   });
-}
-
-// Stores three channels of four-channel pixels.
-template <Vector V>
-inline void StoreKeepingFourth(void* to, const Pixel<V>& channels) {
-  MergeKeepingFourth<LaneOf<V>>(to, Interleave(std::array{channels[0], channels[1], channels[2], V{}}));
 }
 
 }  // namespace kroqw

@@ -77,6 +77,23 @@ inline U16x8 Narrow(I32x4 low, I32x4 high) {
   return As<U16x8>(Narrow<int16_t>(centre(low), centre(high))) ^ 0x8000;
 }
 
+// Lanes 4 kQuad to 4 kQuad + 3, in 32 bits.
+template <int kQuad, Vector V>
+inline auto Quad(V v) {
+  if constexpr (sizeof(LaneOf<V>) == 1) {
+    return Quad<kQuad % 2>(As<U16x8>(kQuad < 2 ? WidenLow(v) : WidenHigh(v)));
+  } else if constexpr (sizeof(LaneOf<V>) == 2) {
+    return kQuad == 0 ? WidenLow(v) : WidenHigh(v);
+  } else {
+    return v;
+  }
+}
+
+// Bytes from the 32-bit lanes of quad(0) to quad(3), saturated.
+inline U8x16 BytesOfQuads(auto quad) {
+  return Narrow<uint8_t>(Narrow<int16_t>(quad(0), quad(1)), Narrow<int16_t>(quad(2), quad(3)));
+}
+
 // What Narrow does to one lane.
 template <std::integral T>
 constexpr T Saturate(int32_t value) {

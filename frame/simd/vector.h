@@ -15,6 +15,14 @@
 #include <type_traits>
 #include <utility>
 
+// Marks a row walk: all that it calls is inlined, so that the layers of small templates become one loop. Under the
+// sanitizers that would take minutes to compile.
+#ifdef KROQW_SANITIZED
+#define KROQW_FLATTEN [[gnu::noinline]]
+#else
+#define KROQW_FLATTEN [[gnu::flatten]]
+#endif
+
 namespace kroqw {
 
 inline constexpr int kVectorBytes = 16;
@@ -80,6 +88,11 @@ constexpr void Repeat(Step step) {
   (std::make_integer_sequence<int, kCount>{});
 }
 
+template <Vector To, Vector From, size_t kCount>
+inline std::array<To, kCount> AllAs(const std::array<From, kCount>& v) {
+  return MakeArray<kCount>([&](int k) { return As<To>(v[k]); });
+}
+
 // `value` in every lane of L, which may also be a scalar.
 template <class L>
 constexpr L Splat(Scalar auto value) {
@@ -133,7 +146,10 @@ inline void StoreHigh(void* to, Vector auto v) { Store(to, As<F64x2>(v)[1]); }
 
 inline bool IsAligned(const void* address) { return reinterpret_cast<uintptr_t>(address) % kVectorBytes == 0; }
 
-inline ptrdiff_t BytesToAlignment(const void* address) { return -reinterpret_cast<uintptr_t>(address) % kVectorBytes; }
+template <size_t kAlignment = kVectorBytes>
+inline ptrdiff_t BytesToAlignment(const void* address) {
+  return -reinterpret_cast<uintptr_t>(address) % kAlignment;
+}
 
 // Stores past the cache, to an aligned address. The caller owes a StoreFence before it returns.
 inline void StoreStreaming(void* to, Vector auto v) { _mm_stream_si128(static_cast<__m128i*>(to), Raw(v)); }

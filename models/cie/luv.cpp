@@ -1,10 +1,11 @@
 // Linear RGB to and from CIE LUV.
 #include "kroqw/models.h"
-#include "models/cie/driver.h"
+#include "models/cie/batches.h"
 #include "models/cie/luv_to_rgb.h"
 #include "models/cie/rgb_to_luv.h"
 
 using namespace kroqw;
+using namespace kroqw::models;
 using namespace kroqw::models::cie;
 
 namespace {
@@ -26,81 +27,82 @@ using ToRgb16 =
 }  // namespace
 
 Status kroiRGBToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(C3(src, srcStep), C3(dst, dstStep), roiSize, RgbToLuv8u{});
+  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, RgbToLuv8u{});
 }
 
 Status kroiRGBToLUV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RgbToLuv8u{});
+  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RgbToLuv8u{});
 }
 
 Status kroiBGRToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(C3<Bgr>(src, srcStep), C3(dst, dstStep), roiSize, RgbToLuv8u{});
+  return Walk<InBatches>(C3<Bgr>(src, srcStep), C3(dst, dstStep), roiSize, RgbToLuv8u{});
 }
 
 Status kroiRGBToLUV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(C3(src, srcStep), C3(dst, dstStep), roiSize, ToLuv16<Rounding>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToLuv16<Rounding>{});
 }
 
 Status kroiRGBToLUV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToLuv16<Truncating>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToLuv16<Truncating>{});
 }
 
 Status kroiRGBToLUV_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(C3(src, srcStep), C3(dst, dstStep), roiSize, ToLuv16<Rounding>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToLuv16<Rounding>{});
 }
 
 Status kroiRGBToLUV_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToLuv16<Rounding>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToLuv16<Rounding>{});
 }
 
 Status kroiRGBToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(C3(src, srcStep), C3(dst, dstStep), roiSize, kToLuvC3);
+  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, kToLuvC3);
 }
 
 Status kroiRGBToLUV_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, kToLuvAC4);
+  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, kToLuvAC4);
 }
 
 Status kroiBGRToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(C3<Bgr>(src, srcStep), C3(dst, dstStep), roiSize, kToLuvC3);
+  return Walk<InBatches>(C3<Bgr>(src, srcStep), C3(dst, dstStep), roiSize, kToLuvC3);
 }
 
 Status kroiLUVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb8<8>{});
+  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb8<8>{});
 }
 
 Status kroiLUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb8<4>{});
+  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb8<4>{});
 }
 
 Status kroiLUVToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels(C3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, LuvToRgbByDivisions<LuvCodes8, ByDivision>{});
+  return Walk<InBatches>(C3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize,
+                         LuvToRgbByDivisions<LuvCodes8, ByDivision>{});
 }
 
 Status kroiLUVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
 }
 
 Status kroiLUVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
 }
 
 Status kroiLUVToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb16<RaisedLightness>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb16<RaisedLightness>{});
 }
 
 Status kroiLUVToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
 }
 
 Status kroiLUVToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(C3(src, srcStep), C3(dst, dstStep), roiSize, LuvToRgb32f{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, LuvToRgb32f{});
 }
 
 Status kroiLUVToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LuvToRgb32f{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LuvToRgb32f{});
 }
 
 Status kroiLUVToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInWholeSamples(C3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, LuvToRgb32f{});
+  return Convert<InBatches>(C3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, LuvToRgb32f{});
 }

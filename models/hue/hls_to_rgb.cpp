@@ -3,10 +3,11 @@
 // Each channel follows one trapezoid around the circle of hues, red 120 degrees ahead of green and blue 120 behind:
 // from m1 it rises until 60 degrees, stays at m2 until 180, falls until 240, and then stays at m1.
 #include "kroqw/models.h"
-#include "models/hue/driver.h"
 #include "models/hue/hexagon.h"
+#include "models/hue/samples.h"
 
 using namespace kroqw;
+using namespace kroqw::models;
 using namespace kroqw::models::hue;
 
 namespace {
@@ -145,7 +146,7 @@ struct FoldedWords {
 
 // The last columns of every row take a grey's lightness as it is.
 template <class Kernel>
-struct CopyingGreys {
+struct CopyingGreys : ScalarOnly {
   template <Scalar L>
   Pixel<L> operator()(const Pixel<L>& hls) const {
     return hls[2] == 0 ? Pixel<L>{hls[1], hls[1], hls[1]} : Kernel{}(hls);
@@ -164,59 +165,59 @@ using Floats = InBlocks<4, FloatBlocks, FoldedFloats>;
 }  // namespace
 
 Status kroiHLSToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Bytes<8>>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Bytes<8>{});
 }
 
 Status kroiHLSToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Bytes<4>>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiHLSToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<UnsignedWords>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, UnsignedWords{});
 }
 
 Status kroiHLSToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<UnsignedWords>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, UnsignedWords{});
 }
 
 Status kroiHLSToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<SignedWords>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, SignedWords{});
 }
 
 Status kroiHLSToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<SignedWords>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, SignedWords{});
 }
 
 Status kroiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Floats>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Floats{});
 }
 
 Status kroiHLSToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Floats>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Floats{});
 }
 
 Status kroiHLSToBGR_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(C3(src, srcStep), srcStep, BgrPlanes{P3(dst, dstStep)}, dstStep, roiSize);
+  return ConvertBgr(C3(src, srcStep), BgrPlanes{P3(dst, dstStep)}, roiSize, Bytes<4>{});
 }
 
 Status kroiHLSToBGR_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(P3(src, srcStep), srcStep, C3<Bgr>(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(P3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiHLSToBGR_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3], int dstStep,
                            ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(P3(src, srcStep), srcStep, BgrPlanes{P3(dst, dstStep)}, dstStep, roiSize);
+  return ConvertBgr(P3(src, srcStep), BgrPlanes{P3(dst, dstStep)}, roiSize, Bytes<4>{});
 }
 
 Status kroiHLSToBGR_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(C4(src, srcStep), srcStep, BgrPlanes{P4(dst, dstStep)}, dstStep, roiSize);
+  return ConvertBgr(C4(src, srcStep), BgrPlanes{P4(dst, dstStep)}, roiSize, Bytes<4>{});
 }
 
 Status kroiHLSToBGR_8u_AP4C4R(const uint8_t* const src[4], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(P4(src, srcStep), srcStep, C4<Bgr>(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(P4(src, srcStep), C4<Bgr>(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiHLSToBGR_8u_AP4R(const uint8_t* const src[4], int srcStep, uint8_t* const dst[4], int dstStep,
                             ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(P4(src, srcStep), srcStep, BgrPlanes{P4(dst, dstStep)}, dstStep, roiSize);
+  return ConvertBgr(P4(src, srcStep), BgrPlanes{P4(dst, dstStep)}, roiSize, Bytes<4>{});
 }

@@ -1,9 +1,10 @@
 // RGB to HSV and back.
 #include "kroqw/models.h"
-#include "models/hue/driver.h"
 #include "models/hue/hexagon.h"
+#include "models/hue/samples.h"
 
 using namespace kroqw;
+using namespace kroqw::models;
 using namespace kroqw::models::hue;
 
 namespace {
@@ -76,33 +77,33 @@ struct HsvToRgb {
 }  // namespace
 
 Status kroiRGBToHSV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<BytesToHsv>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesToHsv{});
 }
 
 Status kroiRGBToHSV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<BytesToHsv>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesToHsv{});
 }
 
 Status kroiRGBToHSV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<WordsToHsv>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, WordsToHsv{});
 }
 
 Status kroiRGBToHSV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<WordsToHsv>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, WordsToHsv{});
 }
 
 Status kroiHSVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<HsvToRgb<uint8_t>>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HsvToRgb<uint8_t>{});
 }
 
 Status kroiHSVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<HsvToRgb<uint8_t>>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HsvToRgb<uint8_t>{});
 }
 
 Status kroiHSVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<HsvToRgb<uint16_t>>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HsvToRgb<uint16_t>{});
 }
 
 Status kroiHSVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<HsvToRgb<uint16_t>>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HsvToRgb<uint16_t>{});
 }

@@ -1,9 +1,10 @@
 // RGB and BGR to HLS.
 #include "kroqw/models.h"
-#include "models/hue/driver.h"
 #include "models/hue/hexagon.h"
+#include "models/hue/samples.h"
 
 using namespace kroqw;
+using namespace kroqw::models;
 using namespace kroqw::models::hue;
 
 namespace {
@@ -103,66 +104,63 @@ using Bytes = Split<WholeBlocks<kBlock>, RgbToHls<uint8_t, Estimated>, RefinedBy
 }  // namespace
 
 Status kroiRGBToHLS_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Bytes<8>>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Bytes<8>{});
 }
 
 Status kroiRGBToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Bytes<4>>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiRGBToHLS_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Words>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Words{});
 }
 
 Status kroiRGBToHLS_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Words>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Words{});
 }
 
 Status kroiRGBToHLS_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Words>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Words{});
 }
 
 Status kroiRGBToHLS_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<Words>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Words{});
 }
 
 Status kroiRGBToHLS_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<FloatRgbToHls>(C3(src, srcStep), C3(dst, dstStep), roiSize);
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatRgbToHls{});
 }
 
 Status kroiRGBToHLS_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return ConvertPixels<FloatRgbToHls>(AC4(src, srcStep), AC4(dst, dstStep), roiSize);
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatRgbToHls{});
 }
 
 Status kroiBGRToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  // The only one of these to report a bad size before a bad step.
-  if (const Status error = CheckArguments({}, roiSize, Plane{src, srcStep}, Plane{dst, dstStep})) return error;
-  return ConvertWithPositiveSteps<Bytes<4>>(AC4<Bgr>(src, srcStep), srcStep, AC4(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(AC4<Bgr>(src, srcStep), AC4(dst, dstStep), roiSize, Bytes<4>{}, StepsLast);
 }
 
 Status kroiBGRToHLS_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(C3<Bgr>(src, srcStep), srcStep, P3(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(C3<Bgr>(src, srcStep), P3(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiBGRToHLS_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<RefinedBytes>(BgrPlanes{P3(src, srcStep)}, srcStep, C3(dst, dstStep), dstStep,
-                                                roiSize);
+  return ConvertBgr(BgrPlanes{P3(src, srcStep)}, C3(dst, dstStep), roiSize, RefinedBytes{});
 }
 
 Status kroiBGRToHLS_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3], int dstStep,
                            ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(BgrPlanes{P3(src, srcStep)}, srcStep, P3(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(BgrPlanes{P3(src, srcStep)}, P3(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiBGRToHLS_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(C4<Bgr>(src, srcStep), srcStep, P4(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(C4<Bgr>(src, srcStep), P4(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiBGRToHLS_8u_AP4C4R(const uint8_t* const src[4], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(BgrPlanes{P4(src, srcStep)}, srcStep, C4(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(BgrPlanes{P4(src, srcStep)}, C4(dst, dstStep), roiSize, Bytes<4>{});
 }
 
 Status kroiBGRToHLS_8u_AP4R(const uint8_t* const src[4], int srcStep, uint8_t* const dst[4], int dstStep,
                             ImageSize roiSize) {
-  return ConvertWithPositiveSteps<Bytes<4>>(BgrPlanes{P4(src, srcStep)}, srcStep, P4(dst, dstStep), dstStep, roiSize);
+  return ConvertBgr(BgrPlanes{P4(src, srcStep)}, P4(dst, dstStep), roiSize, Bytes<4>{});
 }

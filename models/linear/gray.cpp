@@ -71,7 +71,7 @@ template <Boundary kBoundary>
 Status BytesToGray(const auto& src, const auto& dst, ImageSize size, const std::array<float, 3>& weights) {
   const auto scaled = MakeArray<3>([&](int k) { return weights[k] * 32768.0 + 0.5; });
   if (!std::ranges::all_of(scaled, [](double weight) { return weight > -1 && weight < 65536; })) {
-    return Convert(src, dst, size, RoundedByteSum{weights});
+    return Walk<InWideLanes>(src, dst, size, RoundedByteSum{weights});
   }
   const GrayWeightsQ15 q = MakeArray<3>([&](int k) { return static_cast<uint16_t>(scaled[k]); });
   return Walk<BytesInWords>(src, dst, size, Split<kBoundary, BlockSumQ15, ExactSumQ15>{{q}, {{}, q}});
@@ -95,27 +95,27 @@ Status kroiRGBToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, in
 }
 
 Status kroiRGBToGray_16u_C3C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_16u_AC4C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_16s_C3C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_16s_AC4C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_32f_C3C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{DefaultGrayWeights});
+  return Convert<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_32f_AC4C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{DefaultGrayWeights});
+  return Convert<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{DefaultGrayWeights});
 }
 
 Status kroiColorToGray_8u_C3C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize,
@@ -130,32 +130,32 @@ Status kroiColorToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, 
 
 Status kroiColorToGray_16u_C3C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize,
                                  const float colorWeights[3]) {
-  return ConvertInLevels(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_16u_AC4C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize,
                                   const float colorWeights[3]) {
-  return ConvertInLevels(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_16s_C3C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize,
                                  const float colorWeights[3]) {
-  return ConvertInLevels(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_16s_AC4C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize,
                                   const float colorWeights[3]) {
-  return ConvertInLevels(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_32f_C3C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
                                  const float colorWeights[3]) {
-  return Convert(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{WeightsOf(colorWeights)});
+  return Convert<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_32f_AC4C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
                                   const float colorWeights[3]) {
-  return Convert(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{WeightsOf(colorWeights)});
+  return Convert<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_64f_C3C1R(const double* src, int srcStep, double* dst, int dstStep, ImageSize roiSize,

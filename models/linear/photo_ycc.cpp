@@ -17,27 +17,27 @@ Status kroiRGBToYCC_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int d
 }
 
 Status kroiRGBToYCC_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, UnsignedToYcc{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, UnsignedToYcc{});
 }
 
 Status kroiRGBToYCC_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, UnsignedToYcc{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, UnsignedToYcc{});
 }
 
 Status kroiRGBToYCC_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, SignedToYcc{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, SignedToYcc{});
 }
 
 Status kroiRGBToYCC_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, SignedToYcc{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, SignedToYcc{});
 }
 
 Status kroiRGBToYCC_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsToYcc{});
+  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsToYcc{});
 }
 
 Status kroiRGBToYCC_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsToYcc{});
+  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsToYcc{});
 }
 
 Status kroiYCCToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
@@ -49,25 +49,25 @@ Status kroiYCCToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int d
 }
 
 Status kroiYCCToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, UnsignedFromYcc{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, UnsignedFromYcc{});
 }
 
 Status kroiYCCToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, UnsignedFromYcc{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, UnsignedFromYcc{});
 }
 
 Status kroiYCCToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, SignedFromYcc{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, SignedFromYcc{});
 }
 
 Status kroiYCCToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, SignedFromYcc{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, SignedFromYcc{});
 }
 
 Status kroiYCCToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsFromYcc{});
+  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsFromYcc{});
 }
 
 Status kroiYCCToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsFromYcc{});
+  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsFromYcc{});
 }

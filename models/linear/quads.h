@@ -1,11 +1,11 @@
 // 8-bit pixels four to a vector, each in a 32-bit lane. Masks make of that the pairs that MulAddPairs wants.
 #pragma once
 
-#include "models/linear/walk.h"
+#include "frame/ways.h"
 
 namespace kroqw::models::linear {
 
-// The way (see walk.h) of kernels from Pixel<int32_t> to the same, and from the bytes a b c x of four pixels to
+// The way (see frame/walk.h) of kernels from Pixel<int32_t> to the same, and from the bytes a b c x of four pixels to
 // Pixel<I32x4>. The results are saturated.
 struct BytesInQuads : BytesInWords {
   static void VectorStep(const PackedRow<const uint8_t, 3, Rgb, Fourth::Kept>& from, const auto& to, ptrdiff_t x,

@@ -1,8 +1,8 @@
-// The ways (see walk.h) between pixels and planes whose samples are twice as wide. The kernel computes in the wider
-// type.
+// The ways (see frame/walk.h) between pixels and planes whose samples are twice as wide. The kernel computes in the
+// wider type.
 #pragma once
 
-#include "models/linear/walk.h"
+#include "frame/ways.h"
 
 namespace kroqw::models::linear {
 

@@ -101,27 +101,27 @@ Status kroiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int d
 }
 
 Status kroiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
 }
 
 Status kroiRGBToXYZ_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
 }
 
 Status kroiRGBToXYZ_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
 }
 
 Status kroiRGBToXYZ_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
 }
 
 Status kroiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsToXyz{});
+  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsToXyz{});
 }
 
 Status kroiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsToXyz{});
+  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsToXyz{});
 }
 
 Status kroiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
@@ -133,25 +133,25 @@ Status kroiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int d
 }
 
 Status kroiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
 }
 
 Status kroiXYZToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
 }
 
 Status kroiXYZToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
 }
 
 Status kroiXYZToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertInLevels(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
 }
 
 Status kroiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsFromXyz{});
+  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsFromXyz{});
 }
 
 Status kroiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsFromXyz{});
+  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsFromXyz{});
 }

@@ -1,7 +1,7 @@
 // The arithmetics of YCoCg. Pixels are in the order R, G, B and Y, Co, Cg.
 #pragma once
 
-#include "models/linear/walk.h"
+#include "frame/ways.h"
 
 namespace kroqw::models::linear::ycocg {
 

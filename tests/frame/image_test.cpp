@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/map_pixels.h"
+#include "frame/ways.h"
 #include "tests/support/guarded_buffer.h"
 #include "tests/support/random.h"
 
@@ -71,8 +71,8 @@ TYPED_TEST(Layouts, MappedVectorsSaturateLikeSinglePixels) {
     };
     ForEachLayout<T>([&](auto view) {
       ExpectSameRows<T>(64, view, [&](auto src, auto expected, auto actual) {
-        MapColumns(src, actual, 0, 64, kernel);
-        for (int x = 0; x < 64; ++x) MapColumns(src, expected, x, x + 1, kernel);
+        WalkColumns<InWideLanes>(src, actual, 0, 64, kernel);
+        for (int x = 0; x < 64; ++x) WalkColumns<InWideLanes>(src, expected, x, x + 1, kernel);
       });
     });
   }

@@ -67,13 +67,13 @@ TEST_F(FloatProbes, ChangeOnlyTheMaskedBits) {
   ResetSseControl();
   EXPECT_EQ(SetSseControlBits(0xe000, 0x6000), 0x1f80u);
   EXPECT_EQ(ResetSseControl(), 0x7f80u);
-  EXPECT_EQ(ReadSseControl(), 0x1f80u);
+  EXPECT_EQ(GetSseControl(), 0x1f80u);
 
-  WriteX87Control(0x037f);
+  RestoreX87Control(0x037f);
   EXPECT_EQ(SetX87ControlBits(0x1400, 0x0c00), 0x037fu);
   EXPECT_EQ(std::fegetround(), FE_DOWNWARD);
   SetX87ControlIfDifferent(0x0200, 0x0300);
-  EXPECT_EQ(ReadX87Control(), 0x067fu);
+  EXPECT_EQ(GetX87Control(), 0x067fu);
 }
 
 TEST_F(FloatProbes, TranslateTheControlWordBothWays) {
@@ -86,7 +86,7 @@ TEST_F(FloatProbes, TranslateTheControlWordBothWays) {
   ClearX87Flags();
   for (const auto& [word, x87] : cases) {
     EXPECT_EQ(SetFloatControl(word, ~0u), word);
-    EXPECT_EQ(ReadX87Control() & 0x1f3f, x87);
+    EXPECT_EQ(GetX87Control() & 0x1f3f, x87);
     EXPECT_EQ(SetFloatControl(~word, 0), word);
   }
 }

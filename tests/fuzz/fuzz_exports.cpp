@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   };
   forEachGap(__asan_poison_memory_region);
-  const uint32_t usualMode = ReadSseControl();
-  WriteSseControl(floatMode);
+  const uint32_t usualMode = GetSseControl();
+  RestoreSseControl(floatMode);
   const Status status = call.Run();
-  const uint32_t modeAfter = ReadSseControl();
-  WriteSseControl(usualMode);
+  const uint32_t modeAfter = GetSseControl();
+  RestoreSseControl(usualMode);
   forEachGap(__asan_unpoison_memory_region);
 
   Require((modeAfter & kSseControls) == floatMode, call, "changed the floating-point mode");

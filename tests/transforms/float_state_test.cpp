@@ -11,11 +11,11 @@ constexpr uint32_t kDivideByZeroFlag = 0x0004, kInvalidMask = 0x0080;
 
 // MXCSR after work that started with `before`.
 uint32_t SseAfter(uint32_t before, auto work) {
-  const uint32_t usual = ReadSseControl();
-  WriteSseControl(before);
+  const uint32_t usual = GetSseControl();
+  RestoreSseControl(before);
   work();
-  const uint32_t after = ReadSseControl();
-  WriteSseControl(usual);
+  const uint32_t after = GetSseControl();
+  RestoreSseControl(usual);
   return after;
 }
 
@@ -34,17 +34,17 @@ TEST(FloatState, PowConstVectorIgnoresAndRestoresTheCallersModes) {
 }
 
 TEST(FloatState, PowConstVectorClearsTheX87FlagsAndRestoresTheControlWord) {
-  const uint16_t usual = ReadX87Control();
+  const uint16_t usual = GetX87Control();
   for (const uint16_t control : {usual, static_cast<uint16_t>(usual & ~1)}) {
     ClearX87Flags();
-    WriteX87Control(control);
+    RestoreX87Control(control);
     volatile long double third = 1;
     third = third / 3;
-    const uint16_t raised = ReadX87Status();
+    const uint16_t raised = GetX87Status();
     float value = 2;
     transforms::PowConstVector(&value, 0.45f, &value, 1);
-    const uint16_t status = ReadX87Status(), after = ReadX87Control();
-    WriteX87Control(usual);
+    const uint16_t status = GetX87Status(), after = GetX87Control();
+    RestoreX87Control(usual);
     EXPECT_NE(raised & kX87Exceptions, 0);
     EXPECT_EQ(status & kX87Exceptions, 0);
     EXPECT_EQ(after, control);

@@ -80,7 +80,7 @@ I32x4 AreValid(F32x4 x, const Sum& y) {
 
 }  // namespace
 
-[[gnu::flatten]] Status PowConstGeneral(const float* src, float exponent, float* dst, int32_t count) {
+KROQW_FLATTEN Status PowConstGeneral(const float* src, float exponent, float* dst, int32_t count) {
   const float scaled = exponent * kSplitFactor, high = scaled - (scaled - exponent);
   const Sum c = {Splat<F32x4>(high), Splat<F32x4>(exponent - high)};
 

@@ -13,22 +13,22 @@ class FloatStateGuard {
   FloatStateGuard() {
     if (ChangesX87()) {
       ClearX87Flags();
-      WriteX87Control(x87_ | kX87Exceptions);
+      RestoreX87Control(x87_ | kX87Exceptions);
     }
-    if (ChangesSse()) WriteSseControl((sse_ & ~kSseControls) | kSseMasks);
+    if (ChangesSse()) RestoreSseControl((sse_ & ~kSseControls) | kSseMasks);
   }
 
   FloatStateGuard(const FloatStateGuard&) = delete;
 
   ~FloatStateGuard() {
     ClearX87Flags();
-    if (ChangesX87()) WriteX87Control(x87_);
+    if (ChangesX87()) RestoreX87Control(x87_);
 
     constexpr uint32_t kCleared = kSseFlags & ~kSsePrecisionFlag;  // even those that the caller had raised
     if (ChangesSse()) {
-      WriteSseControl(sse_);
-    } else if (const uint32_t now = ReadSseControl(); now & kCleared) {
-      WriteSseControl(now & ~kCleared);
+      RestoreSseControl(sse_);
+    } else if (const uint32_t now = GetSseControl(); now & kCleared) {
+      RestoreSseControl(now & ~kCleared);
     }
   }
 
@@ -36,8 +36,8 @@ class FloatStateGuard {
   bool ChangesX87() const { return (x87_ & kX87Exceptions) != kX87Exceptions; }
   bool ChangesSse() const { return (sse_ & kSseControls) != kSseMasks; }
 
-  const uint16_t x87_ = ReadX87Control();
-  const uint32_t sse_ = ReadSseControl();
+  const uint16_t x87_ = GetX87Control();
+  const uint32_t sse_ = GetSseControl();
 };
 
 // One factor after another: squaring would round differently. The first power keeps every bit, even of a NaN.

@@ -86,19 +86,19 @@ RarePower PowConstThreeHalvesRareCase(float x) {
 
 }  // namespace
 
-[[gnu::flatten]] Status PowConstMinusOne(const float* src, float* dst, int32_t count) {
+KROQW_FLATTEN Status PowConstMinusOne(const float* src, float* dst, int32_t count) {
   return Raise(src, dst, count, FastMinusOne, PowConstMinusOneRareCase);
 }
 
-[[gnu::flatten]] Status PowConstMinusHalf(const float* src, float* dst, int32_t count) {
+KROQW_FLATTEN Status PowConstMinusHalf(const float* src, float* dst, int32_t count) {
   return Raise(src, dst, count, FastMinusHalf, PowConstMinusHalfRareCase);
 }
 
-[[gnu::flatten]] Status PowConstHalf(const float* src, float* dst, int32_t count) {
+KROQW_FLATTEN Status PowConstHalf(const float* src, float* dst, int32_t count) {
   return Raise(src, dst, count, FastHalf, PowConstHalfRareCase);
 }
 
-[[gnu::flatten]] Status PowConstThreeHalves(const float* src, float* dst, int32_t count) {
+KROQW_FLATTEN Status PowConstThreeHalves(const float* src, float* dst, int32_t count) {
   return Raise(src, dst, count, FastThreeHalves, PowConstThreeHalvesRareCase);
 }
 

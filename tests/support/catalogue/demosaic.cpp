@@ -48,15 +48,38 @@ Export Vng(const char* name, Status (*function)(const T*, Rect, Size, Step, cons
   return row.From(5, 5).WritesPartly().Variant(scaling == Scaled ? "scaled" : "");
 }
 
+// With the smallest work buffer.
+template <class T>
+Export Ahd(const char* name, Status (*function)(const T*, ImageRect, ImageSize, int, T*, int, BayerGrid, T*, int),
+           SampleType type) {
+  const auto invoke = [=](Call& call) {
+    const T* src = call.Tested(call.src.Row<T>(0));
+    T* dst = call.Tested(call.dst.Row<T>(0));
+    const auto region = ChooseRegion<ImageRect>(call);
+    const int bufferStep = (call.dst.size().width + 6) * sizeof(T);
+    T* buffer = call.Tested(reinterpret_cast<T*>(call.WorkBuffer(30 * bufferStep)), false);
+    return function(src, region, call.size, static_cast<int>(call.src.Step()), dst, static_cast<int>(call.dst.Step()),
+                    ChooseGrid(call), buffer, bufferStep);
+  };
+  return Export{name, Bayer(type), C3(type), invoke}.From(5, 5);
+}
+
 #define NAMED(function) #function, function
 
 const Chapter kDemosaic("demosaic", []() -> std::vector<Export> {
   return {
-      Bilinear(NAMED(kroiCFAToRGB_8u_C1C3R), k8u),           Bilinear(NAMED(kroiCFAToRGB_16u_C1C3R), k16u),
+      Bilinear(NAMED(kroiCFAToRGB_8u_C1C3R), k8u),
+      Bilinear(NAMED(kroiCFAToRGB_16u_C1C3R), k16u),
 
-      Vng(NAMED(kroiCFAToBGRA_VNG_8u_C1C4R), k8u, Unscaled), Vng(NAMED(kroiCFAToBGRA_VNG_8u_C1C4R), k8u, Scaled),
-      Vng(NAMED(kroiCFAToBGRA_VNG_8u_C1C4R_L), k8u, Scaled), Vng(NAMED(kroiCFAToBGRA_VNG_16u_C1C4R), k16u, Unscaled),
-      Vng(NAMED(kroiCFAToBGRA_VNG_16u_C1C4R), k16u, Scaled), Vng(NAMED(kroiCFAToBGRA_VNG_16u_C1C4R_L), k16u, Scaled),
+      Vng(NAMED(kroiCFAToBGRA_VNG_8u_C1C4R), k8u, Unscaled),
+      Vng(NAMED(kroiCFAToBGRA_VNG_8u_C1C4R), k8u, Scaled),
+      Vng(NAMED(kroiCFAToBGRA_VNG_8u_C1C4R_L), k8u, Scaled),
+      Vng(NAMED(kroiCFAToBGRA_VNG_16u_C1C4R), k16u, Unscaled),
+      Vng(NAMED(kroiCFAToBGRA_VNG_16u_C1C4R), k16u, Scaled),
+      Vng(NAMED(kroiCFAToBGRA_VNG_16u_C1C4R_L), k16u, Scaled),
+
+      Ahd(NAMED(kroiDemosaicAHD_8u_C1C3R), k8u),
+      Ahd(NAMED(kroiDemosaicAHD_16u_C1C3R), k16u),
   };
 });
 

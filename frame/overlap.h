@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace kroqw::transforms {
+namespace kroqw {
 
 // Whether `address` is one of the `bytes` bytes from `row` on, other than the first.
 inline bool StartsInside(const void* address, const void* row, ptrdiff_t bytes) {
-  const auto distance = static_cast<ptrdiff_t>(reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(row));
-  return distance > 0 && distance < bytes;
+  const uintptr_t distance = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(row);
+  return distance > 0 && distance < static_cast<uintptr_t>(bytes);
 }
 
-}  // namespace kroqw::transforms
+}  // namespace kroqw
