@@ -32,7 +32,7 @@ static double TestCard(int channel, double x, double y) {
   static const int kBitOfBar[] = {2, 4, 1};
   if (y < 0.3) return (int)(8 * x) & kBitOfBar[channel] ? 0.05 : 0.9;
   if (y < 0.7) return x + (0.5 + 0.5 * cos(6.283 * (x - channel / 3.0)) - x) * fmin(1, (0.7 - y) / 0.3);
-  return 0.5 + 0.45 * cos(400 * (x * x + (y - 0.85) * (y - 0.85)));
+  return 0.5 + 0.45 * cos(200 * (x * x + (y - 0.85) * (y - 0.85)));
 }
 
 Picture DrawTestCard(ImageSize size) {

@@ -13,6 +13,9 @@ constexpr L Select(auto mask, L ifTrue, L ifFalse) {
   return mask ? ifTrue : ifFalse;
 }
 
+// Where both masks hold.
+constexpr auto Both(auto a, auto b) { return a & b; }
+
 inline bool AnyOf(Vector auto mask) { return _mm_movemask_epi8(Raw(mask)) != 0; }
 inline bool AllOf(Vector auto mask) { return _mm_movemask_epi8(Raw(mask)) == 0xffff; }
 

@@ -38,7 +38,7 @@ struct BlueThenGreen {
 struct PrimaryBefore {
   template <class L>
   static L Choose(const Pixel<L>& rgb, L max, L forRed, L forGreen, L forBlue) {
-    return Select((rgb[1] == max) & (rgb[0] != max), forGreen, Select(rgb[2] == max, forBlue, forRed));
+    return Select(Both(rgb[1] == max, rgb[0] != max), forGreen, Select(rgb[2] == max, forBlue, forRed));
   }
 };
 

@@ -23,7 +23,7 @@ struct Trapezoid {
 
   // `height` is used only if `degrees` is on a slope.
   F At(F degrees, F height) const {
-    return Select((degrees >= 60.0f) & (degrees < 180.0f), m2, Select(degrees < 240.0f, OnSlope(height), m1));
+    return Select(Both(degrees >= 60.0f, degrees < 180.0f), m2, Select(degrees < 240.0f, OnSlope(height), m1));
   }
 };
 

@@ -89,7 +89,7 @@ struct FloatRgbToHls {
     const F difference = RedThenGreen::Choose(rgb, max, g - b, b - r, r - g);
     const F turn = (difference * 60.0f) / Max(Splat<F>(kGreySpread), spread);
     const F primary = RedThenGreen::Choose(rgb, max, Splat<F>(360), Splat<F>(120), Splat<F>(240));
-    const F degrees = Select((r == max) & (turn >= 0.0f), turn, turn + primary);
+    const F degrees = Select(Both(r == max, turn >= 0.0f), turn, turn + primary);
     const F saturation = spread / Select(isGrey, Splat<F>(1), Min(sum, 2.0f - sum));
     return {Select(isGrey, F{}, degrees * kTurnsPerDegree), sum * 0.5f, Select(isGrey, F{}, saturation)};
   }

@@ -71,8 +71,8 @@ TYPED_TEST(Layouts, MappedVectorsSaturateLikeSinglePixels) {
     };
     ForEachLayout<T>([&](auto view) {
       ExpectSameRows<T>(64, view, [&](auto src, auto expected, auto actual) {
-        WalkColumns<InWideLanes>(src, actual, 0, 64, kernel);
-        for (int x = 0; x < 64; ++x) WalkColumns<InWideLanes>(src, expected, x, x + 1, kernel);
+        for (int x = 0; x < 64; x += kLanes<T>) InWideLanes::VectorStep(src, actual, x, kernel);
+        for (int x = 0; x < 64; ++x) InWideLanes::ScalarStep(src, expected, x, kernel);
       });
     });
   }
