@@ -81,11 +81,6 @@ struct Gamma {
     alignas(kVectorBytes) float block[kBlockSamples];
     for (; length > 0; length -= kBlockSamples, src += kBlockSamples, dst += kBlockSamples) {
       const auto count = static_cast<int32_t>(std::min(kBlockSamples, length));
-      if (kZero == ZeroSkipped && minimum == 0 && count % 4 == 0) {
-        PrefetchAround(src, dst, count);
-        ApplyCurve<kPower>(curve, src, dst, count);
-        continue;
-      }
       PrefetchAround(src, dst, count);
       Store(block + WholeBlocks<kLanes<float>>(count - 1), F32x4{});  // the last vector may be short
       if constexpr (kZero == ZeroApplied) {

@@ -29,10 +29,8 @@ constexpr auto PowLnTable = table_math::Tabulate<65>([](int k) {
 
 constexpr float kSplitFactor = 4097;  // 2^12 + 1, which cuts a significand in half
 
-// A float takes the entry for the first seven bits of its fraction, rounded to six. They lie in its third byte.
-constexpr auto kEntryByByte = table_math::Tabulate<256>([](int byte) { return PowLnTable[((byte & 0x7f) + 1) >> 1]; });
-
-F32x4 EntryOf(const float* x) { return Load<F32x4>(&kEntryByByte[reinterpret_cast<const uint8_t*>(x)[2]]); }
+// The entry for the first seven bits of the fraction, rounded to six.
+F32x4 EntryOf(const float* x) { return Load<F32x4>(&PowLnTable[((Load<uint32_t>(x) >> 16 & 0x7f) + 1) >> 1]); }
 
 // With x = 2^e m and r = m rcp - 1, ln x is e ln 2 - ln rcp + ln(1 + r).
 Sum Logarithm(const float* x) {

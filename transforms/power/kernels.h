@@ -69,7 +69,7 @@ inline Status StorePowers(const float* src, float* dst, ptrdiff_t vectors, auto 
   return status;
 }
 
-inline constexpr ptrdiff_t kBlockVectors = 96;
+inline constexpr ptrdiff_t kBlockVectors = 32;
 
 // Calls raise(src, dst, vectors) for blocks of up to kBlockVectors whole vectors. The last few elements get a vector of
 // their own, filled up with a value of which no kernel warns.
