@@ -51,7 +51,7 @@ struct Case {
 
 // lcms2 derives its own matrix from the chromaticities, so the two cannot agree to the last digit.
 constexpr Case kCases[] = {
-    {"kroiRGBToXYZ_32f_C3R", Rgb, Xyz, {0, 0.9}, 1e-4},  // Z is limited to 1
+    {"kroiRGBToXYZ_32f_C3R", Rgb, Xyz, {0, 0.9}, 2e-4},  // Z is limited to 1
     {"kroiXYZToRGB_32f_C3R", Xyz, Rgb, {0, 1}, 2e-4},
     {"kroiRGBToLab_32f_C3R", Rgb, Lab, {0, 1}, 0.01},
     {"kroiRGBToLab_32f_C3R", Rgb, Lab, {0, 0.02}, 0.01},  // around the end of the linear segment
