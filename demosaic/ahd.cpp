@@ -59,14 +59,14 @@ Status DemosaicAHDDriver(Plane<const T> src, ImageRect roi, ImageSize size, Plan
 using namespace kroqw;
 using namespace kroqw::demosaic::ahd;
 
-Status kroiDemosaicAHD_8u_C1C3R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* dst,
-                                int dstStep, BayerGrid grid, uint8_t* buffer, int bufferStep) {
-  return DemosaicAHDDriver<Arithmetic8u>(Plane{src, srcStep}, srcRoi, srcSize, Plane{dst, dstStep}, grid,
-                                         Plane{buffer, bufferStep});
+Status kroiDemosaicAHD_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst,
+                                int dstStep, BayerGrid grid, uint8_t* pBuffer, int bufferStep) {
+  return DemosaicAHDDriver<Arithmetic8u>(Plane{pSrc, srcStep}, srcRoi, srcSize, Plane{pDst, dstStep}, grid,
+                                         Plane{pBuffer, bufferStep});
 }
 
-Status kroiDemosaicAHD_16u_C1C3R(const uint16_t* src, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* dst,
-                                 int dstStep, BayerGrid grid, uint16_t* buffer, int bufferStep) {
-  return DemosaicAHDDriver<Arithmetic16u>(Plane{src, srcStep}, srcRoi, srcSize, Plane{dst, dstStep}, grid,
-                                          Plane{buffer, bufferStep});
+Status kroiDemosaicAHD_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst,
+                                 int dstStep, BayerGrid grid, uint16_t* pBuffer, int bufferStep) {
+  return DemosaicAHDDriver<Arithmetic16u>(Plane{pSrc, srcStep}, srcRoi, srcSize, Plane{pDst, dstStep}, grid,
+                                          Plane{pBuffer, bufferStep});
 }

@@ -92,11 +92,11 @@ KROQW_FLATTEN void MakeRow(Plane<const T> src, ImageSize size, Pattern pattern, 
 }
 
 template <class T>
-Status DemosaicBilinear(const T* srcOrigin, ImageRect roi, ImageSize size, int srcStep, T* dstOrigin, int dstStep,
-                        BayerGrid grid) {
+Status CFAToRGBDriver(const T* srcOrigin, ImageRect roi, ImageSize size, int srcStep, T* dstOrigin, int dstStep,
+                      BayerGrid grid) {
   const Plane src{srcOrigin, WholeSamples<T>(srcStep)};
   const Plane dst{dstOrigin, WholeSamples<T>(dstStep)};
-  if (const Status status = CheckArguments({.minimum = {2, 2}}, size, src, dst)) return status;
+  if (const Status error = CheckArguments({.minimum = {2, 2}}, size, src, dst)) return error;
   if (!IsGrid(grid)) return StatusBadArgument;
   const Region region = Clip(roi, size);
   if (region.Empty()) return StatusOk;
@@ -119,12 +119,12 @@ Status DemosaicBilinear(const T* srcOrigin, ImageRect roi, ImageSize size, int s
 
 }  // namespace
 
-Status kroiCFAToRGB_8u_C1C3R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* dst,
+Status kroiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint8_t* pDst,
                              int dstStep, BayerGrid grid, int /*reserved*/) {
-  return DemosaicBilinear(src, srcRoi, srcSize, srcStep, dst, dstStep, grid);
+  return CFAToRGBDriver(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid);
 }
 
-Status kroiCFAToRGB_16u_C1C3R(const uint16_t* src, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* dst,
+Status kroiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst,
                               int dstStep, BayerGrid grid, int /*reserved*/) {
-  return DemosaicBilinear(src, srcRoi, srcSize, srcStep, dst, dstStep, grid);
+  return CFAToRGBDriver(pSrc, srcRoi, srcSize, srcStep, pDst, dstStep, grid);
 }

@@ -32,9 +32,9 @@ void StorePairs(BgrxRow<uint16_t> row, const Pairs<Pixel<I32x4>>& pairs) {
 
 // Makes channels 0 to 2 of pixels whose windows lie inside the image.
 template <class T>
-class Interpolator {
+class DemosaicVNGInterior {
  public:
-  Interpolator(Plane<const T> src, BayerGrid grid, const float* scale) : src_(src), pattern_(grid) {
+  DemosaicVNGInterior(Plane<const T> src, BayerGrid grid, const float* scale) : src_(src), pattern_(grid) {
     if (scale) factors_ = {scale[2], scale[1], scale[0]};
     scales_ = factors_ != kUnscaled;
   }
@@ -106,7 +106,7 @@ struct Canvas {
 
 // The frame repeats whole pixels, so it takes over their fourth channel too.
 template <class T>
-void MakeInteriorAndFrame(const Interpolator<T>& interpolator, Region region, Region interior, Canvas<T> dst) {
+void MakeInteriorAndFrame(const DemosaicVNGInterior<T>& interpolator, Region region, Region interior, Canvas<T> dst) {
   const auto [columns, rows] = interior;
   for (ptrdiff_t y = rows.begin; y < rows.end; ++y) {
     interpolator.MakeRow(columns, y, dst.At(columns.begin, y));
@@ -119,7 +119,7 @@ void MakeInteriorAndFrame(const Interpolator<T>& interpolator, Region region, Re
 
 // A region that is all frame has nothing to copy from, so the pixels that it repeats are made for it.
 template <class T>
-void MakeFrameAlone(const Interpolator<T>& interpolator, Region region, ImageSizeL size, Canvas<T> dst) {
+void MakeFrameAlone(const DemosaicVNGInterior<T>& interpolator, Region region, ImageSizeL size, Canvas<T> dst) {
   const auto nearest = [](ptrdiff_t k, ptrdiff_t count) { return Clamp(k, kReach, count - kReach - 1); };
   for (ptrdiff_t y = region.rows.begin; y < region.rows.end; ++y) {
     for (ptrdiff_t x = region.columns.begin; x < region.columns.end; ++x) {
@@ -138,7 +138,7 @@ Status DemosaicVNG(Plane<const T> src, ImageRectL roi, ImageSizeL size, const fl
   const Region region = Clip(roi, size);
   if (region.Empty()) return StatusOk;
 
-  const Interpolator<T> interpolator(src, grid, scale);
+  const DemosaicVNGInterior<T> interpolator(src, grid, scale);
   const Canvas<T> canvas = {dst, roi.x, roi.y};
   const Region interior = {Interior(region.columns, size.width), Interior(region.rows, size.height)};
   if (interior.Empty()) {
@@ -154,22 +154,22 @@ ImageSizeL Long(ImageSize size) { return {size.width, size.height}; }
 
 }  // namespace
 
-Status kroiCFAToBGRA_VNG_8u_C1C4R(const uint8_t* src, ImageRect srcRoi, ImageSize srcSize, int srcStep,
-                                  const float scale[3], uint8_t* dst, int dstStep, BayerGrid grid) {
-  return DemosaicVNG<uint8_t>({src, srcStep}, Long(srcRoi), Long(srcSize), scale, {dst, dstStep}, grid);
+Status kroiCFAToBGRA_VNG_8u_C1C4R(const uint8_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep,
+                                  const float scale[3], uint8_t* pDst, int dstStep, BayerGrid grid) {
+  return DemosaicVNG<uint8_t>({pSrc, srcStep}, Long(srcRoi), Long(srcSize), scale, {pDst, dstStep}, grid);
 }
 
-Status kroiCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* src, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep,
-                                    const float scale[3], uint8_t* dst, int64_t dstStep, BayerGrid grid) {
-  return DemosaicVNG<uint8_t>({src, srcStep}, srcRoi, srcSize, scale, {dst, dstStep}, grid);
+Status kroiCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* pSrc, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep,
+                                    const float scale[3], uint8_t* pDst, int64_t dstStep, BayerGrid grid) {
+  return DemosaicVNG<uint8_t>({pSrc, srcStep}, srcRoi, srcSize, scale, {pDst, dstStep}, grid);
 }
 
-Status kroiCFAToBGRA_VNG_16u_C1C4R(const uint16_t* src, ImageRect srcRoi, ImageSize srcSize, int srcStep,
-                                   const float scale[3], uint16_t* dst, int dstStep, BayerGrid grid) {
-  return DemosaicVNG<uint16_t>({src, srcStep}, Long(srcRoi), Long(srcSize), scale, {dst, dstStep}, grid);
+Status kroiCFAToBGRA_VNG_16u_C1C4R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep,
+                                   const float scale[3], uint16_t* pDst, int dstStep, BayerGrid grid) {
+  return DemosaicVNG<uint16_t>({pSrc, srcStep}, Long(srcRoi), Long(srcSize), scale, {pDst, dstStep}, grid);
 }
 
-Status kroiCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* src, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep,
-                                     const float scale[3], uint16_t* dst, int64_t dstStep, BayerGrid grid) {
-  return DemosaicVNG<uint16_t>({src, srcStep}, srcRoi, srcSize, scale, {dst, dstStep}, grid);
+Status kroiCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, ImageRectL srcRoi, ImageSizeL srcSize, int64_t srcStep,
+                                     const float scale[3], uint16_t* pDst, int64_t dstStep, BayerGrid grid) {
+  return DemosaicVNG<uint16_t>({pSrc, srcStep}, srcRoi, srcSize, scale, {pDst, dstStep}, grid);
 }

@@ -102,7 +102,7 @@ class ChannelLines {
 
   // `noise` may be null.
   template <class Src, class Dst>
-  ChannelLines(const Request<Src, Dst>& request, const NoiseTables* noise)
+  ChannelLines(const Request<Src, Dst>& request, const ReduceBitsNoiseTables* noise)
       : src_{reinterpret_cast<const uint8_t*>(request.src.origin), request.src.step},
         dst_{reinterpret_cast<uint8_t*>(request.dst.origin), request.dst.step},
         srcBytes_(sizeof(Src)),
@@ -132,7 +132,7 @@ class ChannelLines {
   }
 
  private:
-  [[gnu::noinline]] static void ReadNoise(const NoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
+  [[gnu::noinline]] static void ReadNoise(const ReduceBitsNoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
                                           Cells<float> cells) {
 #pragma GCC unroll 4
     for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
@@ -144,7 +144,7 @@ class ChannelLines {
   Layout layout_;
   decltype(&ReadValues<uint8_t>) read_;
   decltype(&WriteCodes<uint8_t>) write_;
-  const NoiseTables* noise_;
+  const ReduceBitsNoiseTables* noise_;
 };
 
 template <class Src, class Dst, class Weights>
@@ -152,7 +152,7 @@ void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, Out
   const auto quantiser = LevelQuantiser::For<Src>(request.maxLevel);
   const int width = request.size.width, noiseLevel = request.noiseLevel;
 
-  NoiseTables* noise = nullptr;
+  ReduceBitsNoiseTables* noise = nullptr;
   if (noiseLevel > 0) {
     noise = &request.buffer.Noise();
     const float percent = kHundredth * quantiser.levelStep;

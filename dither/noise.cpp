@@ -11,7 +11,7 @@ constexpr auto kRandomSequence = [] {
   uint32_t lcg = 1131199209;
   uint32_t s1 = 0, s2 = congruential(s1), s3 = congruential(s2);
   bool borrow = true;
-  std::array<int32_t, NoiseTables::kPeriod> sequence;
+  std::array<int32_t, ReduceBitsNoiseTables::kPeriod> sequence;
   for (int32_t& random : sequence) {
     lcg = congruential(lcg);
     const uint32_t difference = s2 - s3 - borrow;
@@ -38,7 +38,7 @@ class UniformRandom {
 
 }  // namespace
 
-void NoiseTables::Build(float low, float high, ptrdiff_t width) {
+void ReduceBitsNoiseTables::Build(float low, float high, ptrdiff_t width) {
   const UniformRandom value(low, high);
   for (int k = 0; k < kPeriod; k += 4) Store(&values_[k], ToFloat(value.Four(k)));
   std::copy_n(values_, kOverhang, values_ + kPeriod);

@@ -7,7 +7,7 @@ namespace kroqw::dither {
 
 inline constexpr float kHundredth = 0.01f;  // noise levels are percentages
 
-class NoiseTables {
+class ReduceBitsNoiseTables {
  public:
   static constexpr int kPeriod = 1024;
 
@@ -30,8 +30,11 @@ class NoiseTables {
   // The value of a pixel. That of the pixel below it lies two further on.
   const float* Find(size_t x, size_t y) const { return &values_[(indices_[x % kPeriod] + 2 * y) % kPeriod]; }
 
-  float values_[kPeriod + kOverhang];  // the first ones again at the end
-  uint16_t indices_[kPeriod];          // for each column, a random number plus the column's own
+  using NoiseValueTable = float[kPeriod + kOverhang];
+  using NoiseIndexTable = uint16_t[kPeriod];
+
+  NoiseValueTable values_;   // the first ones again at the end
+  NoiseIndexTable indices_;  // for each column, a random number plus the column's own
 };
 
 }  // namespace kroqw::dither

@@ -54,10 +54,10 @@ void ReduceBitsNone(const Request<Src, Dst>& request) {
 }
 
 // In fifteenths, so the last threshold is a whole step.
-inline constexpr float kBayerThresholdMatrix[4][4] = {{0 / 15.f, 8 / 15.f, 2 / 15.f, 10 / 15.f},
-                                                      {12 / 15.f, 4 / 15.f, 14 / 15.f, 6 / 15.f},
-                                                      {3 / 15.f, 11 / 15.f, 1 / 15.f, 9 / 15.f},
-                                                      {15 / 15.f, 7 / 15.f, 13 / 15.f, 5 / 15.f}};
+inline constexpr float BayerThresholdMatrix[4][4] = {{0 / 15.f, 8 / 15.f, 2 / 15.f, 10 / 15.f},
+                                                     {12 / 15.f, 4 / 15.f, 14 / 15.f, 6 / 15.f},
+                                                     {3 / 15.f, 11 / 15.f, 1 / 15.f, 9 / 15.f},
+                                                     {15 / 15.f, 7 / 15.f, 13 / 15.f, 5 / 15.f}};
 
 // Stores the thresholds of four pixels, once for each of their samples.
 inline void StoreForSamples(float* to, F32x4 t, int pixelStride) {
@@ -78,7 +78,7 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
   constexpr int kPeriod = 3 * kSampleBlock;  // whole blocks, and whole tiles in every layout
   alignas(kVectorBytes) float rowThresholds[4][kPeriod];
   for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
-    const F32x4 thresholds = Load<F32x4>(kBayerThresholdMatrix[matrixRow]) * quantiser.levelStep;
+    const F32x4 thresholds = Load<F32x4>(BayerThresholdMatrix[matrixRow]) * quantiser.levelStep;
     for (int k = 0; k < kPeriod; k += 4 * stride) StoreForSamples(&rowThresholds[matrixRow][k], thresholds, stride);
   }
 
@@ -92,7 +92,7 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
 // The thresholds of four rows, which are far quicker to make together. One period of the noise serves any width.
 class NoisyThresholds {
  public:
-  NoisyThresholds(const NoiseTables& noise, float levelStep, ptrdiff_t width, int pixelStride)
+  NoisyThresholds(const ReduceBitsNoiseTables& noise, float levelStep, ptrdiff_t width, int pixelStride)
       : noise_(noise), levelStep_(levelStep), width_(width), pixelStride_(pixelStride) {}
 
   // Moves to the rows from y on, a multiple of four.
@@ -100,9 +100,8 @@ class NoisyThresholds {
     const float levelStep = levelStep_;
     for (ptrdiff_t x = 0, end = Min(width_, kPeriod); x < end; x += 4) {
       const auto offsets = noise_.Tile(x, y);
-      Repeat<4>([&](int row) {
-        Store(&rows_[row][x], (Load<F32x4>(kBayerThresholdMatrix[row]) + offsets[row]) * levelStep);
-      });
+      Repeat<4>(
+          [&](int row) { Store(&rows_[row][x], (Load<F32x4>(BayerThresholdMatrix[row]) + offsets[row]) * levelStep); });
     }
   }
 
@@ -119,9 +118,9 @@ class NoisyThresholds {
   }
 
  private:
-  static constexpr ptrdiff_t kPeriod = NoiseTables::kPeriod, kRunPixels = 64;
+  static constexpr ptrdiff_t kPeriod = ReduceBitsNoiseTables::kPeriod, kRunPixels = 64;
 
-  const NoiseTables& noise_;
+  const ReduceBitsNoiseTables& noise_;
   float levelStep_;
   ptrdiff_t width_;
   int pixelStride_;
@@ -134,7 +133,7 @@ template <class Src, class Dst>
 [[gnu::noinline]] void ReduceBitsOrderedNoise(const Request<Src, Dst>& request) {
   const auto quantiser = LevelQuantiser::For<Src>(request.maxLevel);
   const ptrdiff_t width = request.size.width;
-  NoiseTables& noise = request.buffer.Noise();
+  ReduceBitsNoiseTables& noise = request.buffer.Noise();
   noise.Build(ToFloat(-request.noiseLevel) * kHundredth, ToFloat(request.noiseLevel) * kHundredth, width);
 
   NoisyThresholds thresholds(noise, quantiser.levelStep, width, request.layout.pixelStride);

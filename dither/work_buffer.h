@@ -22,7 +22,7 @@ class WorkBuffer {
     return bytes > 0 ? bytes + kAlignment : 0;
   }
 
-  NoiseTables& Noise() const { return *reinterpret_cast<NoiseTables*>(Base()); }
+  ReduceBitsNoiseTables& Noise() const { return *reinterpret_cast<ReduceBitsNoiseTables*>(Base()); }
 
   template <class Error>
   Error* ErrorRows(int noiseLevel) const {
@@ -32,7 +32,7 @@ class WorkBuffer {
 
  private:
   static constexpr int kAlignment = 64, kNoiseBytes = 6272, kErrorBytes = 4;
-  static_assert(sizeof(NoiseTables) <= kNoiseBytes);
+  static_assert(sizeof(ReduceBitsNoiseTables) <= kNoiseBytes);
 
   uint8_t* Base() const { return bytes_ + BytesToAlignment<kAlignment>(bytes_); }
 

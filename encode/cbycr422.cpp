@@ -14,6 +14,10 @@ namespace {
 // Whole blocks of 32, then one of 8 if the width has that bit. A remainder of 16 is left to the tail.
 constexpr ptrdiff_t BlocksOf32And8(ptrdiff_t width) { return WholeBlocks<32>(width) + (width & 8); }
 
+using CbYCr422KernelBt601_AC4 = Split<WholeBlocks<8>, HighProducts<kBt601Packed422>, Bt601PlusHalfLowCr>;
+using CbYCr422Kernel709HDTV_C3 = Split<BlocksOf32And8, HighProducts<kBt709HdtvPackedFromC3>, Bt709HdtvPlusHalfLowCr>;
+using CbYCr422Kernel709HDTV_AC4 = Split<WholeBlocks<8>, HighProducts<kBt709HdtvPackedFromAC4>, Bt709HdtvPlusHalfLowCr>;
+
 }  // namespace
 
 Status kroiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
@@ -21,23 +25,20 @@ Status kroiRGBToCbYCr422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst,
 }
 
 Status kroiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return EncodeThreeTap<ThreeTapQ15>(ThroughBt709Transfer(C3<Rgb>(src, srcStep)), Packed422<CbYCrY>(dst, dstStep),
-                                     roiSize);
+  return EncodeThreeTap<CbYCr422GammaKernel>(ThroughBt709Transfer(C3<Rgb>(src, srcStep)),
+                                             Packed422<CbYCrY>(dst, dstStep), roiSize);
 }
 
 Status kroiBGRToCbYCr422_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  using Arithmetic = Split<WholeBlocks<8>, HighProducts<kBt601Packed422>, Bt601PlusHalfLowCr>;
-  return Encode<Arithmetic>(AC4<Bgr>(src, srcStep), Packed422<CbYCrY>(dst, dstStep), roiSize);
+  return Encode<CbYCr422KernelBt601_AC4>(AC4<Bgr>(src, srcStep), Packed422<CbYCrY>(dst, dstStep), roiSize);
 }
 
 Status kroiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                           ImageSize roiSize) {
-  using Arithmetic = Split<BlocksOf32And8, HighProducts<kBt709HdtvPackedFromC3>, Bt709HdtvPlusHalfLowCr>;
-  return Encode<Arithmetic>(C3<Bgr>(src, srcStep), Packed422<CbYCrY>(dst, dstStep), roiSize);
+  return Encode<CbYCr422Kernel709HDTV_C3>(C3<Bgr>(src, srcStep), Packed422<CbYCrY>(dst, dstStep), roiSize);
 }
 
 Status kroiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                            ImageSize roiSize) {
-  using Arithmetic = Split<WholeBlocks<8>, HighProducts<kBt709HdtvPackedFromAC4>, Bt709HdtvPlusHalfLowCr>;
-  return Encode<Arithmetic>(AC4<Bgr>(src, srcStep), Packed422<CbYCrY>(dst, dstStep), roiSize);
+  return Encode<CbYCr422Kernel709HDTV_AC4>(AC4<Bgr>(src, srcStep), Packed422<CbYCrY>(dst, dstStep), roiSize);
 }

@@ -24,7 +24,7 @@ struct ThreeTapQ16 : Bt601PlusHalf {
 };
 
 // The taps are in the weights, which have 15 fractional bits.
-struct ThreeTapQ15 {
+struct CbYCr422GammaKernel {
   static auto Luma(const auto& rgb) { return LumaQ16<RgbWeights{2 * 8422, 2 * 16515, 2 * 3212}, Q16(16.5)>(rgb); }
 
   static auto Centre(const auto& rgb) {

@@ -13,29 +13,33 @@ constexpr Checks kWholeBlock = {.minimum = {2, 2}};
 // Whole blocks of 16, then one of 4 if the width has that bit. A remainder of 8 is left to the tail.
 constexpr ptrdiff_t BlocksOf16And4(ptrdiff_t width) { return WholeBlocks<16>(width) + (width & 4); }
 
-using CscBlocks = Split<BlocksOf16And4, HighProducts<kBt709CscPlanar420>, Bt709CscPlusEighth>;
-using HdtvBlocks = Split<BlocksOf16And4, HighProducts<kBt709HdtvPlanar420>, Bt709HdtvPlusEighth>;
+using BGRToYCbCr420Planes709CSC = Split<BlocksOf16And4, HighProducts<kBt709CscPlanar420>, Bt709CscPlusEighth>;
+using BGRToYCbCr420Planes709HDTV = Split<BlocksOf16And4, HighProducts<kBt709HdtvPlanar420>, Bt709HdtvPlusEighth>;
 
 }  // namespace
 
 Status kroiBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                          ImageSize roiSize) {
-  return Encode<CscBlocks>(C3<Bgr>(src, srcStep), Planar420<CbFirst>(dst, dstStep), roiSize, kWholeBlock);
+  return Encode<BGRToYCbCr420Planes709CSC>(C3<Bgr>(src, srcStep), Planar420<CbFirst>(dst, dstStep), roiSize,
+                                           kWholeBlock);
 }
 
 Status kroiBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                           ImageSize roiSize) {
-  return Encode<CscBlocks>(AC4<Bgr>(src, srcStep), Planar420<CbFirst>(dst, dstStep), roiSize, kWholeBlock);
+  return Encode<BGRToYCbCr420Planes709CSC>(AC4<Bgr>(src, srcStep), Planar420<CbFirst>(dst, dstStep), roiSize,
+                                           kWholeBlock);
 }
 
 Status kroiBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                          ImageSize roiSize) {
-  return Encode<CscBlocks>(C3<Bgr>(src, srcStep), Planar420<CrFirst>(dst, dstStep), roiSize, kWholeBlock);
+  return Encode<BGRToYCbCr420Planes709CSC>(C3<Bgr>(src, srcStep), Planar420<CrFirst>(dst, dstStep), roiSize,
+                                           kWholeBlock);
 }
 
 Status kroiBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                           ImageSize roiSize) {
-  return Encode<CscBlocks>(AC4<Bgr>(src, srcStep), Planar420<CrFirst>(dst, dstStep), roiSize, kWholeBlock);
+  return Encode<BGRToYCbCr420Planes709CSC>(AC4<Bgr>(src, srcStep), Planar420<CrFirst>(dst, dstStep), roiSize,
+                                           kWholeBlock);
 }
 
 Status kroiBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* src, int srcStep, uint8_t* dstY, int dstYStep, uint8_t* dstCbCr,
@@ -52,5 +56,6 @@ Status kroiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* src, int srcStep, uint8
 
 Status kroiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                            ImageSize roiSize) {
-  return Encode<HdtvBlocks>(AC4<Bgr>(src, srcStep), Planar420<CbFirst>(dst, dstStep), roiSize, kWholeBlock);
+  return Encode<BGRToYCbCr420Planes709HDTV>(AC4<Bgr>(src, srcStep), Planar420<CbFirst>(dst, dstStep), roiSize,
+                                            kWholeBlock);
 }

@@ -8,12 +8,12 @@ using namespace kroqw::encode;
 
 namespace {
 
-using Exact420 = YuvQ16<0, 131071>;
-using Blocks420 = Split<WholeBlocks<16>, YuvHalves<0>, Exact420>;
+using RGBToYUV420RowPair = YuvQ16<0, 131071>;
+using RGBToYUV420RowPair_C3 = Split<WholeBlocks<16>, YuvHalves<0>, RGBToYUV420RowPair>;
 
 using Exact422 = YuvQ16<0, 65535>;
-using FromC3 = Split<WholeBlocks<16>, YuvHalves<0>, Exact422>;
-using FromP3 = Split<WholeBlocks<16>, YuvTenBits, Exact422>;
+using RGBToYUV422Row_C3P3 = Split<WholeBlocks<16>, YuvHalves<0>, Exact422>;
+using RGBToYUV422Row_P3 = Split<WholeBlocks<16>, YuvTenBits, Exact422>;
 using LoneFromC3 = YuvLoneQ15<16383, 32767>;
 using LoneFromP3 = YuvLoneQ15<0, 0>;
 
@@ -21,47 +21,48 @@ using LoneFromP3 = YuvLoneQ15<0, 0>;
 
 Status kroiRGBToYUV420_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                 ImageSize roiSize) {
-  return Encode<Blocks420>(C3(src, srcStep), Planar420(dst, dstStep), roiSize, {PlanesLast});
+  return Encode<RGBToYUV420RowPair_C3>(C3(src, srcStep), Planar420(dst, dstStep), roiSize, {PlanesLast});
 }
 
 Status kroiRGBToYUV420_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], ImageSize roiSize) {
-  return Encode<Blocks420>(C3(src, 3 * ptrdiff_t{roiSize.width}), Contiguous420(dst, roiSize.width), roiSize,
-                           {PlanesLast});
+  return Encode<RGBToYUV420RowPair_C3>(C3(src, 3 * ptrdiff_t{roiSize.width}), Contiguous420(dst, roiSize.width),
+                                       roiSize, {PlanesLast});
 }
 
 Status kroiRGBToYUV420_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3], const int dstStep[3],
                               ImageSize roiSize) {
-  return Encode<Exact420>(P3(src, srcStep), Planar420(dst, dstStep), roiSize, {PlanesLast});
+  return Encode<RGBToYUV420RowPair>(P3(src, srcStep), Planar420(dst, dstStep), roiSize, {PlanesLast});
 }
 
 Status kroiRGBToYUV420_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], ImageSize roiSize) {
-  return Encode<Exact420>(P3(src, roiSize.width), Contiguous420(dst, roiSize.width), roiSize, {PlanesLast});
+  return Encode<RGBToYUV420RowPair>(P3(src, roiSize.width), Contiguous420(dst, roiSize.width), roiSize, {PlanesLast});
 }
 
 Status kroiBGRToYUV420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                  ImageSize roiSize) {
-  return Encode<Exact420>(AC4<Bgr>(src, srcStep), Planar420(dst, dstStep), roiSize, {PlanesLast});
+  return Encode<RGBToYUV420RowPair>(AC4<Bgr>(src, srcStep), Planar420(dst, dstStep), roiSize, {PlanesLast});
 }
 
 Status kroiRGBToYUV422_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], const int dstStep[3],
                                 ImageSize roiSize) {
-  return Encode<FromC3, LoneFromC3>(C3(src, srcStep), Planar422<OddColumn::Complete>(dst, dstStep), roiSize,
-                                    {PlanesLast});
+  return Encode<RGBToYUV422Row_C3P3, LoneFromC3>(C3(src, srcStep), Planar422<OddColumn::Complete>(dst, dstStep),
+                                                 roiSize, {PlanesLast});
 }
 
 Status kroiRGBToYUV422_8u_C3P3(const uint8_t* src, uint8_t* const dst[3], ImageSize roiSize) {
-  return Encode<FromC3, LoneFromC3>(C3(src, 3 * ptrdiff_t{roiSize.width}), Contiguous422(dst, roiSize.width), roiSize,
-                                    {PlanesLast});
+  return Encode<RGBToYUV422Row_C3P3, LoneFromC3>(C3(src, 3 * ptrdiff_t{roiSize.width}),
+                                                 Contiguous422(dst, roiSize.width), roiSize, {PlanesLast});
 }
 
 Status kroiRGBToYUV422_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3], const int dstStep[3],
                               ImageSize roiSize) {
-  return Encode<FromP3, LoneFromP3>(P3(src, srcStep), Planar422<OddColumn::Complete>(dst, dstStep), roiSize,
-                                    {PlanesLast});
+  return Encode<RGBToYUV422Row_P3, LoneFromP3>(P3(src, srcStep), Planar422<OddColumn::Complete>(dst, dstStep), roiSize,
+                                               {PlanesLast});
 }
 
 Status kroiRGBToYUV422_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3], ImageSize roiSize) {
-  return Encode<FromP3, LoneFromP3>(P3(src, roiSize.width), Contiguous422(dst, roiSize.width), roiSize, {PlanesLast});
+  return Encode<RGBToYUV422Row_P3, LoneFromP3>(P3(src, roiSize.width), Contiguous422(dst, roiSize.width), roiSize,
+                                               {PlanesLast});
 }
 
 Status kroiRGBToYUV422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {

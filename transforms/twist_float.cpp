@@ -29,7 +29,8 @@ struct StreamedPixels : StreamedRow<PackedRow<float, 3>> {
   }
 };
 
-KROQW_FLATTEN void StreamC3(Packed<const float, 3> src, Plane<float> dst, ImageSize size, Twist3x4<float> twist) {
+KROQW_FLATTEN void ColorTwistRowStream(Packed<const float, 3> src, Plane<float> dst, ImageSize size,
+                                       Twist3x4<float> twist) {
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     const auto from = src.Row(y);
     const StreamedPixels to = {{{dst.Row(y)}}};
@@ -45,7 +46,7 @@ Status TwistC3(Packed<const float, 3> src, Packed<float, 3> dst, ImageSize size,
   constexpr int64_t kFewestStreamedPixels = 11665;
   if (int64_t{size.width} * size.height < kFewestStreamedPixels) return Twist(src, dst, size, twist);
   if (const Status error = Check(src, dst, size, twist)) return error;
-  StreamC3(src, dst, size, {TransposeTwist3x4(twist)});
+  ColorTwistRowStream(src, dst, size, {TransposeTwist3x4(twist)});
   return StatusOk;
 }
 

@@ -11,47 +11,47 @@ using namespace kroqw::models::cie;
 namespace {
 
 // The two layouts choose different seeds near the ends of each interval.
-constexpr RgbToLuv32f kToLuvC3 = {.seedsPerUnit = 65535.0f / 512}, kToLuvAC4 = {.seedsPerUnit = 128};
+constexpr RGBToLUVRow_32f kToLuvC3 = {.seedsPerUnit = 65535.0f / 512}, kToLuvAC4 = {.seedsPerUnit = 128};
 
 template <Conversion kInTail>
-using ToLuv16 = Split<WholeBlocks<4>, RgbToLuv16<Truncating, Rounding>, RgbToLuv16<kInTail, kInTail>>;
+using RGBToLUVRow_16 = Split<WholeBlocks<4>, RgbToLuv16<Truncating, Rounding>, RgbToLuv16<kInTail, kInTail>>;
 
 template <ptrdiff_t kBlock>
-using ToRgb8 = Split<WholeBlocks<kBlock>, LuvToRgbByEstimates<LuvCodes8, RaisedLightness>,
-                     LuvToRgbByDivisions<LuvCodes8, ByReciprocal>>;
+using LUVToRGBRow_8u = Split<WholeBlocks<kBlock>, LuvToRgbByEstimates<LuvCodes8, RaisedLightness>,
+                             LuvToRgbByDivisions<LuvCodes8, ByReciprocal>>;
 
 template <Raised kRaised>
-using ToRgb16 =
+using LUVToRGBRow_16 =
     Split<WholeBlocks<4>, LuvToRgbByEstimates<LuvCodes16, kRaised>, LuvToRgbByDivisions<LuvCodes16, ByDivision>>;
 
 }  // namespace
 
 Status kroiRGBToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, RgbToLuv8u{});
+  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToLUVRow_8u{});
 }
 
 Status kroiRGBToLUV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RgbToLuv8u{});
+  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToLUVRow_8u{});
 }
 
 Status kroiBGRToLUV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<InBatches>(C3<Bgr>(src, srcStep), C3(dst, dstStep), roiSize, RgbToLuv8u{});
+  return Walk<InBatches>(C3<Bgr>(src, srcStep), C3(dst, dstStep), roiSize, RGBToLUVRow_8u{});
 }
 
 Status kroiRGBToLUV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToLuv16<Rounding>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToLUVRow_16<Rounding>{});
 }
 
 Status kroiRGBToLUV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToLuv16<Truncating>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToLUVRow_16<Truncating>{});
 }
 
 Status kroiRGBToLUV_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToLuv16<Rounding>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToLUVRow_16<Rounding>{});
 }
 
 Status kroiRGBToLUV_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToLuv16<Rounding>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToLUVRow_16<Rounding>{});
 }
 
 Status kroiRGBToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
@@ -67,11 +67,11 @@ Status kroiBGRToLUV_32f_C3R(const float* src, int srcStep, float* dst, int dstSt
 }
 
 Status kroiLUVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb8<8>{});
+  return Walk<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, LUVToRGBRow_8u<8>{});
 }
 
 Status kroiLUVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb8<4>{});
+  return Walk<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LUVToRGBRow_8u<4>{});
 }
 
 Status kroiLUVToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
@@ -80,29 +80,29 @@ Status kroiLUVToBGR_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int ds
 }
 
 Status kroiLUVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, LUVToRGBRow_16<RaisedCode>{});
 }
 
 Status kroiLUVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LUVToRGBRow_16<RaisedCode>{});
 }
 
 Status kroiLUVToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, ToRgb16<RaisedLightness>{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, LUVToRGBRow_16<RaisedLightness>{});
 }
 
 Status kroiLUVToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, ToRgb16<RaisedCode>{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LUVToRGBRow_16<RaisedCode>{});
 }
 
 Status kroiLUVToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, LuvToRgb32f{});
+  return Convert<InBatches>(C3(src, srcStep), C3(dst, dstStep), roiSize, LUVToRGBRow_32f{});
 }
 
 Status kroiLUVToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LuvToRgb32f{});
+  return Convert<InBatches>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LUVToRGBRow_32f{});
 }
 
 Status kroiLUVToBGR_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InBatches>(C3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, LuvToRgb32f{});
+  return Convert<InBatches>(C3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, LUVToRGBRow_32f{});
 }

@@ -26,7 +26,7 @@ inline F NonzeroV(F q, float white, float least, float otherWhite) {
   return Select(Abs(v) < least, q + otherWhite, v);
 }
 
-struct LuvToRgb32f {
+struct LUVToRGBRow_32f {
   template <class F>
   Pixel<F> operator()(const Pixel<F>& luv) const {
     const F l = Max(luv[0], kBlackLightness), l13 = l * 13;

@@ -20,7 +20,7 @@ inline Pixel<F> LuvOf(F lightness, const Pixel<F>& xyz, F divisor) {
   return {lightness, ((xyz[0] * 4) * reciprocal - kWhiteU) * l13, ((xyz[1] * 9) * reciprocal - kWhiteV) * l13};
 }
 
-struct RgbToLuv32f {
+struct RGBToLUVRow_32f {
   static constexpr float kSeeds = std::size(CubeRootSeedTable);
 
   float seedsPerUnit;  // Y times this is the index of its seed
@@ -38,7 +38,7 @@ struct RgbToLuv32f {
   }
 };
 
-struct RgbToLuv8u {
+struct RGBToLUVRow_8u {
   template <class I>
   Pixel<I> operator()(const Pixel<I>& rgb) const {
     using F = decltype(ToFloat(I{}));

@@ -157,67 +157,67 @@ template <ptrdiff_t kBlock, class Blocks, class Tail = Blocks>
 using InBlocks = Split<WholeBlocks<kBlock>, Blocks, CopyingGreys<Tail>>;
 
 template <ptrdiff_t kBlock>
-using Bytes = InBlocks<kBlock, TruncatedBytes>;
-using UnsignedWords = InBlocks<4, EvenWords>;
-using SignedWords = InBlocks<4, RoundedWords, FoldedWords>;
-using Floats = InBlocks<4, FloatBlocks, FoldedFloats>;
+using HLSToRGBRow_8u = InBlocks<kBlock, TruncatedBytes>;
+using HLSToRGBRow_16u = InBlocks<4, EvenWords>;
+using HLSToRGBRow_16s = InBlocks<4, RoundedWords, FoldedWords>;
+using HLSToRGBRow_32f = InBlocks<4, FloatBlocks, FoldedFloats>;
 
 }  // namespace
 
 Status kroiHLSToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Bytes<8>{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HLSToRGBRow_8u<8>{});
 }
 
 Status kroiHLSToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Bytes<4>{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HLSToRGBRow_8u<4>{});
 }
 
 Status kroiHLSToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, UnsignedWords{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HLSToRGBRow_16u{});
 }
 
 Status kroiHLSToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, UnsignedWords{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HLSToRGBRow_16u{});
 }
 
 Status kroiHLSToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, SignedWords{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HLSToRGBRow_16s{});
 }
 
 Status kroiHLSToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, SignedWords{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HLSToRGBRow_16s{});
 }
 
 Status kroiHLSToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Floats{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HLSToRGBRow_32f{});
 }
 
 Status kroiHLSToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Floats{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HLSToRGBRow_32f{});
 }
 
 Status kroiHLSToBGR_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
-  return ConvertBgr(C3(src, srcStep), BgrPlanes{P3(dst, dstStep)}, roiSize, Bytes<4>{});
+  return ConvertBgr(C3(src, srcStep), BgrPlanes{P3(dst, dstStep)}, roiSize, HLSToRGBRow_8u<4>{});
 }
 
 Status kroiHLSToBGR_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertBgr(P3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(P3(src, srcStep), C3<Bgr>(dst, dstStep), roiSize, HLSToRGBRow_8u<4>{});
 }
 
 Status kroiHLSToBGR_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3], int dstStep,
                            ImageSize roiSize) {
-  return ConvertBgr(P3(src, srcStep), BgrPlanes{P3(dst, dstStep)}, roiSize, Bytes<4>{});
+  return ConvertBgr(P3(src, srcStep), BgrPlanes{P3(dst, dstStep)}, roiSize, HLSToRGBRow_8u<4>{});
 }
 
 Status kroiHLSToBGR_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  return ConvertBgr(C4(src, srcStep), BgrPlanes{P4(dst, dstStep)}, roiSize, Bytes<4>{});
+  return ConvertBgr(C4(src, srcStep), BgrPlanes{P4(dst, dstStep)}, roiSize, HLSToRGBRow_8u<4>{});
 }
 
 Status kroiHLSToBGR_8u_AP4C4R(const uint8_t* const src[4], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertBgr(P4(src, srcStep), C4<Bgr>(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(P4(src, srcStep), C4<Bgr>(dst, dstStep), roiSize, HLSToRGBRow_8u<4>{});
 }
 
 Status kroiHLSToBGR_8u_AP4R(const uint8_t* const src[4], int srcStep, uint8_t* const dst[4], int dstStep,
                             ImageSize roiSize) {
-  return ConvertBgr(P4(src, srcStep), BgrPlanes{P4(dst, dstStep)}, roiSize, Bytes<4>{});
+  return ConvertBgr(P4(src, srcStep), BgrPlanes{P4(dst, dstStep)}, roiSize, HLSToRGBRow_8u<4>{});
 }

@@ -48,12 +48,12 @@ struct RgbToHsv {
   }
 };
 
-using BytesToHsv =
+using RGBToHSVRow_8u =
     Split<WholeBlocks<4>, RgbToHsv<EstimatedBytes, PrimaryBefore>, RgbToHsv<EstimatedBytes, BlueThenGreen>>;
-using WordsToHsv = RgbToHsv<DividedWords, BlueThenGreen>;
+using RGBToHSVRow_16u = RgbToHsv<DividedWords, BlueThenGreen>;
 
 template <class T>
-struct HsvToRgb {
+struct HSVToRGBRow {
   template <class L>
   Pixel<L> operator()(const Pixel<L>& hsv) const {
     const auto [hue, saturation, value] = hsv;
@@ -77,33 +77,33 @@ struct HsvToRgb {
 }  // namespace
 
 Status kroiRGBToHSV_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesToHsv{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToHSVRow_8u{});
 }
 
 Status kroiRGBToHSV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesToHsv{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHSVRow_8u{});
 }
 
 Status kroiRGBToHSV_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, WordsToHsv{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToHSVRow_16u{});
 }
 
 Status kroiRGBToHSV_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, WordsToHsv{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHSVRow_16u{});
 }
 
 Status kroiHSVToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HsvToRgb<uint8_t>{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HSVToRGBRow<uint8_t>{});
 }
 
 Status kroiHSVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HsvToRgb<uint8_t>{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HSVToRGBRow<uint8_t>{});
 }
 
 Status kroiHSVToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HsvToRgb<uint16_t>{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, HSVToRGBRow<uint16_t>{});
 }
 
 Status kroiHSVToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HsvToRgb<uint16_t>{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, HSVToRGBRow<uint16_t>{});
 }

@@ -74,7 +74,7 @@ struct RgbToHls {
   }
 };
 
-struct FloatRgbToHls {
+struct RGBToHLSRow_32f {
   static constexpr float kGreySpread = 0x1p-23f;
   static constexpr float kTurnsPerDegree = 1.0f / 360;
 
@@ -96,51 +96,51 @@ struct FloatRgbToHls {
 };
 
 using RefinedBytes = RgbToHls<uint8_t, Refined>;
-using Words = RgbToHls<uint16_t, Refined>;
+using RGBToHLSRow_16 = RgbToHls<uint16_t, Refined>;
 
 template <ptrdiff_t kBlock>
-using Bytes = Split<WholeBlocks<kBlock>, RgbToHls<uint8_t, Estimated>, RefinedBytes>;
+using RGBToHLSRow_8u = Split<WholeBlocks<kBlock>, RgbToHls<uint8_t, Estimated>, RefinedBytes>;
 
 }  // namespace
 
 Status kroiRGBToHLS_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Bytes<8>{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToHLSRow_8u<8>{});
 }
 
 Status kroiRGBToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Bytes<4>{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{});
 }
 
 Status kroiRGBToHLS_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Words{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToHLSRow_16{});
 }
 
 Status kroiRGBToHLS_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Words{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHLSRow_16{});
 }
 
 Status kroiRGBToHLS_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, Words{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToHLSRow_16{});
 }
 
 Status kroiRGBToHLS_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, Words{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHLSRow_16{});
 }
 
 Status kroiRGBToHLS_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatRgbToHls{});
+  return Convert<InSamples>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToHLSRow_32f{});
 }
 
 Status kroiRGBToHLS_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatRgbToHls{});
+  return Convert<InSamples>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHLSRow_32f{});
 }
 
 Status kroiBGRToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertBgr(AC4<Bgr>(src, srcStep), AC4(dst, dstStep), roiSize, Bytes<4>{}, StepsLast);
+  return ConvertBgr(AC4<Bgr>(src, srcStep), AC4(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{}, StepsLast);
 }
 
 Status kroiBGRToHLS_8u_C3P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3], int dstStep, ImageSize roiSize) {
-  return ConvertBgr(C3<Bgr>(src, srcStep), P3(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(C3<Bgr>(src, srcStep), P3(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{});
 }
 
 Status kroiBGRToHLS_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
@@ -149,18 +149,18 @@ Status kroiBGRToHLS_8u_P3C3R(const uint8_t* const src[3], int srcStep, uint8_t* 
 
 Status kroiBGRToHLS_8u_P3R(const uint8_t* const src[3], int srcStep, uint8_t* const dst[3], int dstStep,
                            ImageSize roiSize) {
-  return ConvertBgr(BgrPlanes{P3(src, srcStep)}, P3(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(BgrPlanes{P3(src, srcStep)}, P3(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{});
 }
 
 Status kroiBGRToHLS_8u_AC4P4R(const uint8_t* src, int srcStep, uint8_t* const dst[4], int dstStep, ImageSize roiSize) {
-  return ConvertBgr(C4<Bgr>(src, srcStep), P4(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(C4<Bgr>(src, srcStep), P4(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{});
 }
 
 Status kroiBGRToHLS_8u_AP4C4R(const uint8_t* const src[4], int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return ConvertBgr(BgrPlanes{P4(src, srcStep)}, C4(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(BgrPlanes{P4(src, srcStep)}, C4(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{});
 }
 
 Status kroiBGRToHLS_8u_AP4R(const uint8_t* const src[4], int srcStep, uint8_t* const dst[4], int dstStep,
                             ImageSize roiSize) {
-  return ConvertBgr(BgrPlanes{P4(src, srcStep)}, P4(dst, dstStep), roiSize, Bytes<4>{});
+  return ConvertBgr(BgrPlanes{P4(src, srcStep)}, P4(dst, dstStep), roiSize, RGBToHLSRow_8u<4>{});
 }

@@ -16,7 +16,7 @@ std::array<Weight, 3> WeightsOf(const Weight* colorWeights) {
 }
 
 template <class Weight>
-struct FloatSum {
+struct ColorToGrayRow {
   std::array<Weight, 3> weights;
 
   template <class F>
@@ -26,7 +26,7 @@ struct FloatSum {
 };
 
 // Limited before it is rounded, so that even a sum beyond 32 bits saturates. NaN gives 0.
-struct RoundedSum {
+struct ColorToGrayRow_16 {
   std::array<float, 3> weights;
 
   auto operator()(const auto& levels) const { return std::array{Round(Clamp(Weigh(levels, weights), 0, kTopLevel))}; }
@@ -66,6 +66,9 @@ struct ExactSumQ15 : ScalarOnly {
   Pixel<int32_t, 1> operator()(const Pixel<int32_t>& pixel) const { return {(Weigh(pixel, weights) + 16384) >> 15}; }
 };
 
+template <Boundary kBoundary>
+using ColorToGrayRow_8u = Split<kBoundary, BlockSumQ15, ExactSumQ15>;
+
 // Weights that fit 16 unsigned bits with 15 fractional ones take the fixed-point form, and all others floating point.
 template <Boundary kBoundary>
 Status BytesToGray(const auto& src, const auto& dst, ImageSize size, const std::array<float, 3>& weights) {
@@ -74,7 +77,7 @@ Status BytesToGray(const auto& src, const auto& dst, ImageSize size, const std::
     return Walk<InWideLanes>(src, dst, size, RoundedByteSum{weights});
   }
   const GrayWeightsQ15 q = MakeArray<3>([&](int k) { return static_cast<uint16_t>(scaled[k]); });
-  return Walk<BytesInWords>(src, dst, size, Split<kBoundary, BlockSumQ15, ExactSumQ15>{{q}, {{}, q}});
+  return Walk<BytesInWords>(src, dst, size, ColorToGrayRow_8u<kBoundary>{{q}, {{}, q}});
 }
 
 struct Replicate {
@@ -95,27 +98,27 @@ Status kroiRGBToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, in
 }
 
 Status kroiRGBToGray_16u_C3C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_16u_AC4C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_16s_C3C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_16s_AC4C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{DefaultGrayWeights});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_32f_C3C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{DefaultGrayWeights});
+  return Convert<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow<float>{DefaultGrayWeights});
 }
 
 Status kroiRGBToGray_32f_AC4C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{DefaultGrayWeights});
+  return Convert<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow<float>{DefaultGrayWeights});
 }
 
 Status kroiColorToGray_8u_C3C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize,
@@ -130,42 +133,43 @@ Status kroiColorToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, 
 
 Status kroiColorToGray_16u_C3C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize,
                                  const float colorWeights[3]) {
-  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_16u_AC4C1R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize,
                                   const float colorWeights[3]) {
-  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_16s_C3C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize,
                                  const float colorWeights[3]) {
-  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_16s_AC4C1R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize,
                                   const float colorWeights[3]) {
-  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, RoundedSum{WeightsOf(colorWeights)});
+  return Convert<InLevels>(AC4(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow_16{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_32f_C3C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
                                  const float colorWeights[3]) {
-  return Convert<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{WeightsOf(colorWeights)});
+  return Convert<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow<float>{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_32f_AC4C1R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize,
                                   const float colorWeights[3]) {
-  return Convert<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<float>{WeightsOf(colorWeights)});
+  return Convert<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize,
+                           ColorToGrayRow<float>{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_64f_C3C1R(const double* src, int srcStep, double* dst, int dstStep, ImageSize roiSize,
                                  const double colorWeights[3]) {
-  return Walk<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<double>{WeightsOf(colorWeights)});
+  return Walk<AsStored>(C3(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow<double>{WeightsOf(colorWeights)});
 }
 
 Status kroiColorToGray_64f_AC4C1R(const double* src, int srcStep, double* dst, int dstStep, ImageSize roiSize,
                                   const double colorWeights[3]) {
-  return Walk<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, FloatSum<double>{WeightsOf(colorWeights)});
+  return Walk<AsStored>(AC4(src, srcStep), C1(dst, dstStep), roiSize, ColorToGrayRow<double>{WeightsOf(colorWeights)});
 }
 
 Status kroiGrayToRGB_8u_C1C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {

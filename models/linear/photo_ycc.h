@@ -31,7 +31,7 @@ inline Pixel<F> Forward(const Pixel<F>& rgb, float c1Offset, float c2Offset, flo
   return {luma * kToY, (rgb[2] - luma) * kToC1 + c1Offset, (rgb[0] - luma) * toC2 + c2Offset};
 }
 
-struct FloatsToYcc {
+struct RGBToYCCRow_32f {
   // This form alone has the C2 scale to five digits.
   auto operator()(const auto& rgb) const { return Forward(rgb, 0.6117647f, 0.5372549f, 0.53192f); }
 };
@@ -92,9 +92,9 @@ struct BytesToYccTail : ScalarOnly {
 };
 
 template <int kBlock>
-using BytesToYcc = Split<WholeBlocks<kBlock>, BytesToYccBlock, BytesToYccTail>;
-using UnsignedToYcc = Split<WholeBlocks<4>, LevelsToYccBlock, UnsignedToYccTail>;
-using SignedToYcc = Split<WholeBlocks<4>, LevelsToYccBlock, SignedToYccTail>;
+using RGBToYCCRow_8u = Split<WholeBlocks<kBlock>, BytesToYccBlock, BytesToYccTail>;
+using RGBToYCCRow_16u = Split<WholeBlocks<4>, LevelsToYccBlock, UnsignedToYccTail>;
+using RGBToYCCRow_16s = Split<WholeBlocks<4>, LevelsToYccBlock, SignedToYccTail>;
 
 // ---- To RGB ----
 
@@ -115,7 +115,7 @@ inline auto TruncateToLevels(const Pixel<F>& rgb) {
   return MakeArray<3>([&](int k) { return Truncate(Clamp(rgb[k], 0, kTopLevel)); });
 }
 
-struct FloatsFromYcc {
+struct YCCToRGBRow_32f {
   template <class F>
   Pixel<F> operator()(const Pixel<F>& ycc) const {
     constexpr float kC1Offset = -1.356833f, kC2Offset = -0.9786098f;  // the scales times -156/255 and -137/255
@@ -140,7 +140,7 @@ struct UnsignedFromYccTail : ScalarOnly {
 };
 
 // Truncates in every column. Its green subtracts, which differs from Inverse when the caller rounds up or down.
-struct SignedFromYcc {
+struct YCCToRGBRow_16s {
   template <class F>
   auto operator()(const Pixel<F>& ycc) const {
     const auto [y, c1, c2] = ScaleLevels(ycc);
@@ -171,7 +171,7 @@ struct BytesFromYccTail : ScalarOnly {
 };
 
 template <int kBlock>
-using BytesFromYcc = Split<WholeBlocks<kBlock>, BytesFromYccBlock, BytesFromYccTail>;
-using UnsignedFromYcc = Split<WholeBlocks<4>, UnsignedFromYccBlock, UnsignedFromYccTail>;
+using YCCToRGBRow_8u = Split<WholeBlocks<kBlock>, BytesFromYccBlock, BytesFromYccTail>;
+using YCCToRGBRow_16u = Split<WholeBlocks<4>, UnsignedFromYccBlock, UnsignedFromYccTail>;
 
 }  // namespace kroqw::models::linear::photo_ycc

@@ -17,7 +17,7 @@ Pixel<F> Times(const Matrix& matrix, const Pixel<F>& pixel) {
 }
 
 // Z is the only result that a colour within range takes beyond it, and the only one that is limited.
-struct FloatsToXyz {
+struct RGBToXYZRow_32f {
   template <class F>
   Pixel<F> operator()(const Pixel<F>& rgb) const {
     const auto [x, y, z] = Times(RgbToXyzMatrix, rgb);
@@ -25,7 +25,7 @@ struct FloatsToXyz {
   }
 };
 
-struct LevelsToXyz {
+struct RGBToXYZRow_16 {
   template <class F>
   auto operator()(const Pixel<F>& rgb) const {
     const auto [x, y, z] = Times(RgbToXyzMatrix, rgb);
@@ -33,14 +33,14 @@ struct LevelsToXyz {
   }
 };
 
-struct FloatsFromXyz {
+struct XYZToRGBRow_32f {
   auto operator()(const auto& xyz) const {
     const auto rgb = Times(XyzToRgbMatrix, xyz);
     return MakeArray<3>([&](int k) { return ClampKeepingNan(rgb[k]); });
   }
 };
 
-struct LevelsFromXyz {
+struct XYZToRGBRow_16 {
   auto operator()(const auto& xyz) const {
     const auto rgb = Times(XyzToRgbMatrix, xyz);
     return MakeArray<3>([&](int k) { return Truncate(Clamp(rgb[k], 0, kTopLevel)); });
@@ -85,73 +85,73 @@ struct TailProduct : ScalarOnly {
 };
 
 template <int kBlock>
-using BytesToXyz = Split<WholeBlocks<kBlock>, BlockProduct<RgbToXyzMatrix, 15>, TailProduct<RgbToXyzMatrix>>;
+using RGBToXYZRow_8u = Split<WholeBlocks<kBlock>, BlockProduct<RgbToXyzMatrix, 15>, TailProduct<RgbToXyzMatrix>>;
 
 template <int kBlock>
-using BytesFromXyz = Split<WholeBlocks<kBlock>, BlockProduct<XyzToRgbMatrix, 13>, TailProduct<XyzToRgbMatrix>>;
+using XYZToRGBRow_8u = Split<WholeBlocks<kBlock>, BlockProduct<XyzToRgbMatrix, 13>, TailProduct<XyzToRgbMatrix>>;
 
 }  // namespace
 
 Status kroiRGBToXYZ_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInQuads>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesToXyz<8>{});
+  return Walk<BytesInQuads>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToXYZRow_8u<8>{});
 }
 
 Status kroiRGBToXYZ_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInQuads>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesToXyz<4>{});
+  return Walk<BytesInQuads>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToXYZRow_8u<4>{});
 }
 
 Status kroiRGBToXYZ_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToXYZRow_16{});
 }
 
 Status kroiRGBToXYZ_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToXYZRow_16{});
 }
 
 Status kroiRGBToXYZ_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToXYZRow_16{});
 }
 
 Status kroiRGBToXYZ_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsToXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToXYZRow_16{});
 }
 
 Status kroiRGBToXYZ_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsToXyz{});
+  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, RGBToXYZRow_32f{});
 }
 
 Status kroiRGBToXYZ_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsToXyz{});
+  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, RGBToXYZRow_32f{});
 }
 
 Status kroiXYZToRGB_8u_C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInQuads>(C3(src, srcStep), C3(dst, dstStep), roiSize, BytesFromXyz<8>{});
+  return Walk<BytesInQuads>(C3(src, srcStep), C3(dst, dstStep), roiSize, XYZToRGBRow_8u<8>{});
 }
 
 Status kroiXYZToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Walk<BytesInQuads>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, BytesFromXyz<4>{});
+  return Walk<BytesInQuads>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, XYZToRGBRow_8u<4>{});
 }
 
 Status kroiXYZToRGB_16u_C3R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, XYZToRGBRow_16{});
 }
 
 Status kroiXYZToRGB_16u_AC4R(const uint16_t* src, int srcStep, uint16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, XYZToRGBRow_16{});
 }
 
 Status kroiXYZToRGB_16s_C3R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(C3(src, srcStep), C3(dst, dstStep), roiSize, XYZToRGBRow_16{});
 }
 
 Status kroiXYZToRGB_16s_AC4R(const int16_t* src, int srcStep, int16_t* dst, int dstStep, ImageSize roiSize) {
-  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, LevelsFromXyz{});
+  return Convert<InLevels>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, XYZToRGBRow_16{});
 }
 
 Status kroiXYZToRGB_32f_C3R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, FloatsFromXyz{});
+  return Convert<AsStored>(C3(src, srcStep), C3(dst, dstStep), roiSize, XYZToRGBRow_32f{});
 }
 
 Status kroiXYZToRGB_32f_AC4R(const float* src, int srcStep, float* dst, int dstStep, ImageSize roiSize) {
-  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, FloatsFromXyz{});
+  return Convert<AsStored>(AC4(src, srcStep), AC4(dst, dstStep), roiSize, XYZToRGBRow_32f{});
 }

@@ -88,7 +88,7 @@ class Definition {
   Settings settings_;
   SampleType src_, dst_;
   bool isC4_;
-  dither::NoiseTables noise_;
+  dither::ReduceBitsNoiseTables noise_;
   std::vector<Row> errors_;  // of all rows so far, whatever their channel, with two zeros at either end
 };
 
