@@ -61,6 +61,13 @@ void StoreColourBlock(uint16_t* to, const std::array<I32x4, 12>& fields) {
   Repeat<4>([&](int group) { Store(to + 18 * group + 16, pairs[group]); });
 }
 
+// The last block ends with the last whole group, and may overlap the one before it.
+void ForEachBlockAndPixel(ptrdiff_t width, auto blockStep, auto pixelStep) {
+  const ptrdiff_t blocksEnd = width < kBlockPixels ? 0 : WholeBlocks<kGroupPixels>(width);
+  for (ptrdiff_t x = 0; x < blocksEnd; x += kBlockPixels) blockStep(Min(x, blocksEnd - kBlockPixels));
+  for (ptrdiff_t x = blocksEnd; x < width; ++x) pixelStep(x);
+}
+
 template <ChannelOrder kOrder>
 void DecodeColourRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
   const auto vectorStep = [&](ptrdiff_t x) { StoreColourBlock<kOrder>(dst + 3 * x, LoadFields(src, x)); };
@@ -70,7 +77,7 @@ void DecodeColourRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
     PackedRow<uint16_t, 3, kOrder>{dst}.Put(
         x, MakeArray<3>([&](int k) -> uint16_t { return Clamp(RoundHalfUp(rgb[k]), 0, kLargest); }));
   };
-  ForEachColumn<kBlockPixels>(0, width, vectorStep, scalarStep);
+  ForEachBlockAndPixel(width, vectorStep, scalarStep);
 }
 
 void DecodeGrayRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
@@ -80,7 +87,7 @@ void DecodeGrayRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
                      MakeArray<3>([&](int pair) { return fields[4 * pair + 1] | fields[4 * pair + 3] << 16; }));
   };
   const auto scalarStep = [&](ptrdiff_t x) { Store<uint16_t>(dst + x, Field(src, 2 * x + 1)); };
-  ForEachColumn<kBlockPixels>(0, width, vectorStep, scalarStep);
+  ForEachBlockAndPixel(width, vectorStep, scalarStep);
 }
 
 // The steps count elements, not bytes.

@@ -127,6 +127,9 @@ struct PlanarBand {
 // The four bytes of a packed pair of pixels.
 enum PackedOrder { YCbYCr, YCrYCb, CbYCrY };
 
+constexpr ChromaOrder OrderOf(PackedOrder packing) { return packing == YCrYCb ? CrFirst : CbFirst; }
+constexpr int LumaByte(PackedOrder packing) { return packing == CbYCrY ? 1 : 0; }
+
 // A packed 4:2:2 row: each pixel is its luma and one chroma byte, the first of the order in even columns.
 template <class T, PackedOrder kPacking>
 struct PackedBand {
@@ -157,8 +160,8 @@ struct PackedBand {
   }
 
  private:
-  static constexpr ChromaOrder kOrder = kPacking == YCrYCb ? CrFirst : CbFirst;
-  static constexpr size_t kLuma = kPacking == CbYCrY ? 1 : 0, kChroma = 1 - kLuma;
+  static constexpr ChromaOrder kOrder = OrderOf(kPacking);
+  static constexpr size_t kLuma = LumaByte(kPacking), kChroma = 1 - kLuma;
 
   template <class L>
   static Pixel<L, 2> InMemory(L luma, L chroma) {

@@ -51,7 +51,7 @@ inline Run<uint16_t, kCount> PairsOf(const PairedChroma<kOrder, kCount>& chroma)
 template <int kCount>
 inline auto OnBothChannels(auto op, const SeparateChroma<kCount>& chroma, const auto&... more) {
   auto cb = op(chroma.cb, more.cb...);
-  return Chroma<std::remove_const_t<decltype(cb)>>{cb, op(chroma.cr, more.cr...)};
+  return Chroma<decltype(cb)>{cb, op(chroma.cr, more.cr...)};
 }
 
 template <ChromaOrder kOrder, int kCount>

@@ -24,7 +24,7 @@ Status kroiYCbCr411_8u_P3P2R(const uint8_t* const src[3], const int srcStep[3], 
 Status kroiYCbCr411ToYCbCr422_8u_P2C2R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
                                        uint8_t* dst, int dstStep, ImageSize roiSize) {
   return Rearrange<StreamsPackedRows>(TwoPlanes<k411>(srcY, srcYStep, srcCbCr, srcCbCrStep),
-                                      OnePlane<kYCbCr>(dst, dstStep), roiSize, AnyHeight);
+                                      OnePlane<YCbYCr>(dst, dstStep), roiSize, AnyHeight);
 }
 
 Status kroiYCbCr411ToYCbCr422_8u_P2P3R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
@@ -35,13 +35,13 @@ Status kroiYCbCr411ToYCbCr422_8u_P2P3R(const uint8_t* srcY, int srcYStep, const 
 
 Status kroiYCbCr411ToYCbCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                                        ImageSize roiSize) {
-  return Rearrange<StreamsPackedRows>(ThreePlanes<k411>(src, srcStep), OnePlane<kYCbCr>(dst, dstStep), roiSize,
+  return Rearrange<StreamsPackedRows>(ThreePlanes<k411>(src, srcStep), OnePlane<YCbYCr>(dst, dstStep), roiSize,
                                       AnyHeight);
 }
 
 Status kroiYCbCr411ToYCrCb422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                                        ImageSize roiSize) {
-  return Rearrange<StreamsPackedRows>(ThreePlanes<k411>(src, srcStep), OnePlane<kYCrCb>(dst, dstStep), roiSize,
+  return Rearrange<StreamsPackedRows>(ThreePlanes<k411>(src, srcStep), OnePlane<YCrYCb>(dst, dstStep), roiSize,
                                       AnyHeight);
 }
 

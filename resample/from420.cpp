@@ -36,12 +36,12 @@ Status kroiYCrCb420ToYCbCr420_8u_P3P2R(const uint8_t* const src[3], const int sr
 
 Status kroiYCbCr420ToYCbCr422_8u_P2C2R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
                                        uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Rearrange(TwoPlanes<k420>(srcY, srcYStep, srcCbCr, srcCbCrStep), OnePlane<kYCbCr>(dst, dstStep), roiSize);
+  return Rearrange(TwoPlanes<k420>(srcY, srcYStep, srcCbCr, srcCbCrStep), OnePlane<YCbYCr>(dst, dstStep), roiSize);
 }
 
 Status kroiYCbCr420ToCbYCr422_8u_P2C2R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
                                        uint8_t* dst, int dstStep, ImageSize roiSize) {
-  return Rearrange(TwoPlanes<k420>(srcY, srcYStep, srcCbCr, srcCbCrStep), OnePlane<kCbYCr>(dst, dstStep), roiSize);
+  return Rearrange(TwoPlanes<k420>(srcY, srcYStep, srcCbCr, srcCbCrStep), OnePlane<CbYCrY>(dst, dstStep), roiSize);
 }
 
 Status kroiYCbCr420ToYCbCr422_8u_P2P3R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr, int srcCbCrStep,
@@ -51,12 +51,12 @@ Status kroiYCbCr420ToYCbCr422_8u_P2P3R(const uint8_t* srcY, int srcYStep, const 
 
 Status kroiYCrCb420ToYCbCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                                        ImageSize roiSize) {
-  return Rearrange(ThreePlanes<k420, CrFirst>(src, srcStep), OnePlane<kYCbCr>(dst, dstStep), roiSize);
+  return Rearrange(ThreePlanes<k420, CrFirst>(src, srcStep), OnePlane<YCbYCr>(dst, dstStep), roiSize);
 }
 
 Status kroiYCrCb420ToCbYCr422_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                                        ImageSize roiSize) {
-  return Rearrange(ThreePlanes<k420, CrFirst>(src, srcStep), OnePlane<kCbYCr>(dst, dstStep), roiSize);
+  return Rearrange(ThreePlanes<k420, CrFirst>(src, srcStep), OnePlane<CbYCrY>(dst, dstStep), roiSize);
 }
 
 Status kroiYCbCr420ToYCbCr422_8u_P3R(const uint8_t* const src[3], const int srcStep[3], uint8_t* const dst[3],

@@ -77,7 +77,7 @@ Status ResampleFields(const Src& src, const Dst& dst, ImageSize size) {
 
 Status kroiYCbCr420ToCbYCr422_Interlace_8u_P3C2R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst,
                                                  int dstStep, ImageSize roiSize) {
-  return ResampleFields(ThreePlanes<k420>(src, srcStep), OnePlane<kCbYCr>(dst, dstStep), roiSize);
+  return ResampleFields(ThreePlanes<k420>(src, srcStep), OnePlane<CbYCrY>(dst, dstStep), roiSize);
 }
 
 Status kroiYCbCr420To422_Interlace_8u_P3R(const uint8_t* const src[3], const int srcStep[3], uint8_t* const dst[3],
@@ -87,7 +87,7 @@ Status kroiYCbCr420To422_Interlace_8u_P3R(const uint8_t* const src[3], const int
 
 Status kroiCbYCr422ToYCbCr420_Interlace_8u_C2P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
                                                  const int dstStep[3], ImageSize roiSize) {
-  return ResampleFields(OnePlane<kCbYCr>(src, srcStep), ThreePlanes<k420>(dst, dstStep), roiSize);
+  return ResampleFields(OnePlane<CbYCrY>(src, srcStep), ThreePlanes<k420>(dst, dstStep), roiSize);
 }
 
 Status kroiYCbCr422To420_Interlace_8u_P3R(const uint8_t* const src[3], const int srcStep[3], uint8_t* const dst[3],

@@ -78,15 +78,8 @@ struct TwoPlaneImage {
   PairedChromaRow<Byte, kSampling.columns, kOrder> ChromaRow(ptrdiff_t j) const { return {{chroma.Row(j)}}; }
 };
 
-// A byte order of packed 4:2:2. Each pixel is two bytes: its luma, and one of the chroma samples of its pair.
-struct Packing {
-  int lumaByte;
-  ChromaOrder order;
-};
-
-inline constexpr Packing kYCbCr = {0, CbFirst}, kYCrCb = {0, CrFirst}, kCbYCr = {1, CbFirst};
-
-template <class Byte, Packing kPacking>
+// Each pixel is two bytes: its luma, and one of the chroma samples of its pair.
+template <class Byte, PackedOrder kPacking>
 struct OnePlaneImage : Plane<Byte> {
   static constexpr Sampling kSampling = k422;
   static constexpr bool kPacked = true;
@@ -95,20 +88,20 @@ struct OnePlaneImage : Plane<Byte> {
 
   struct LumaOfPixels {
     Pixels pixels;
-    auto Load(auto at) const { return EveryOther<kPacking.lumaByte>(Recast<uint8_t>(pixels.Load(at))); }
+    auto Load(auto at) const { return EveryOther<LumaByte(kPacking)>(Recast<uint8_t>(pixels.Load(at))); }
   };
 
   struct ChromaOfPixels {
     Pixels pixels;
     auto Load(auto at) const {
-      auto bytes = EveryOther<1 - kPacking.lumaByte>(Recast<uint8_t>(pixels.Load(at)));
-      return InOrder<kPacking.order>(Recast<uint16_t>(bytes));
+      auto bytes = EveryOther<1 - LumaByte(kPacking)>(Recast<uint8_t>(pixels.Load(at)));
+      return InOrder<OrderOf(kPacking)>(Recast<uint16_t>(bytes));
     }
   };
 
   static auto Pack(const auto& luma, const auto& chroma) {
-    auto bytes = Recast<uint8_t>(PairsOf<kPacking.order>(chroma));
-    return Recast<uint16_t>(kPacking.lumaByte == 0 ? Zip(luma, bytes) : Zip(bytes, luma));
+    auto bytes = Recast<uint8_t>(PairsOf<OrderOf(kPacking)>(chroma));
+    return Recast<uint16_t>(LumaByte(kPacking) == 0 ? Zip(luma, bytes) : Zip(bytes, luma));
   }
 
   ptrdiff_t SumOfSteps() const { return this->step; }
@@ -131,7 +124,7 @@ inline TwoPlaneImage<Byte, kSampling, kOrder> TwoPlanes(Byte* luma, int lumaStep
   return {{luma, lumaStep}, {chroma, chromaStep}};
 }
 
-template <Packing kPacking, class Byte>
+template <PackedOrder kPacking, class Byte>
 inline OnePlaneImage<Byte, kPacking> OnePlane(Byte* origin, int step) {
   return {{origin, step}};
 }

@@ -43,14 +43,14 @@ KROQW_FLATTEN void RearrangeRows(Src src, Dst dst, ImageSize region, auto stores
 }
 
 // Between two packings no byte leaves its pair of pixels, so luma and chroma need not be taken apart.
-template <Packing kFrom, Packing kTo>
+template <PackedOrder kFrom, PackedOrder kTo>
 KROQW_FLATTEN void RearrangeRows(OnePlaneImage<const uint8_t, kFrom> src, OnePlaneImage<uint8_t, kTo> dst,
                                  ImageSize region, auto stores) {
   const auto repack = [](U8x16 v) {
-    if constexpr (kFrom.order == kTo.order) {
+    if constexpr (OrderOf(kFrom) == OrderOf(kTo)) {
       return SwapBytes(v);
     } else {
-      static_assert(kFrom.lumaByte == 0 && kTo.lumaByte == 0);
+      static_assert(LumaByte(kFrom) == 0 && LumaByte(kTo) == 0);
       const U32x4 chroma = As<U32x4>(v) & 0xff00ff00;
       return As<U8x16>((As<U32x4>(v) ^ chroma) | chroma << 16 | chroma >> 16);
     }

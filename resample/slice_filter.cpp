@@ -104,7 +104,7 @@ Status Smooth(const Source& src, const auto& dst, ImageSize size, SlicePosition 
 Status kroiYCbCr420ToYCbCr422_Filter_8u_P2C2R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCbCr,
                                               int srcCbCrStep, uint8_t* dst, int dstStep, ImageSize roiSize,
                                               SlicePosition slicePosition) {
-  return Smooth<PackedLifts>(TwoPlanes<k420>(srcY, srcYStep, srcCbCr, srcCbCrStep), OnePlane<kYCbCr>(dst, dstStep),
+  return Smooth<PackedLifts>(TwoPlanes<k420>(srcY, srcYStep, srcCbCr, srcCbCrStep), OnePlane<YCbYCr>(dst, dstStep),
                              roiSize, slicePosition);
 }
 
