@@ -20,6 +20,12 @@ target_compile_options(kroqw_objects PRIVATE
 )
 if(KROQW_SANITIZE)
   target_compile_definitions(kroqw_objects PRIVATE KROQW_SANITIZED)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # These families hold more vectors than there are registers, and gain 5 to 9% from the order that spills least.
+  # The others measured no gain.
+  set(crowded ${sources})
+  list(FILTER crowded INCLUDE REGEX "/(encode|demosaic)/[^/]+$")
+  set_property(SOURCE ${crowded} PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
 endif()
 
 math(EXPR build "0x100000000 + ${KROQW_BUILD_NUMBER}" OUTPUT_FORMAT HEXADECIMAL)
