@@ -49,7 +49,7 @@ inline void PutCode(T* sample, int32_t code) {
 template <class T>
 inline void StoreCodes(T* block, const std::array<I32x4, 4>& codes, bool keepsFourth) {
   const auto store = [&](T* to, Vec<T> samples) {
-    const auto fourth = As<Vec<T>>(MakeArray<kLanes<T>>([](int k) { return static_cast<T>(k % 4 == 3 ? ~0 : 0); }));
+    const auto fourth = As<Vec<T>>(FourthChannelMask<T>());
     Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
   };
   if constexpr (sizeof(T) == 1) {

@@ -9,9 +9,6 @@
 
 namespace kroqw::resample {
 
-// Also the usual length of a block in columns. (32 and 128 were slower.)
-inline constexpr int kCacheLine = 64;
-
 // A run shorter than a vector lies at its start. Local runs are not const, or gcc 12 writes them to the stack.
 template <class T, int kCount>
 struct Run {
@@ -60,6 +57,7 @@ struct Block {
 
 // Calls step(block) for blocks of kLargest columns, then for one each of a half, a quarter, ... down to kGroup, as far
 // as they fit. `begin` and `end` are multiples of kGroup. No column is visited twice.
+// kLargest is usually kCacheLine; 32 and 128 were slower.
 template <int kLargest, int kGroup>
 inline void ForEachBlock(size_t begin, size_t end, auto step) {
   constexpr int kCount = kLargest / kGroup;

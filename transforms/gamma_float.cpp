@@ -62,8 +62,7 @@ void StoreColour(float* pixel, F32x4 colour) {
 // Asks for the floats that will be written after the powers of a block are taken, and those that will be read next.
 // Memory would otherwise stand idle meanwhile. A hint is no access, so it may lie beyond the image.
 void PrefetchAround(const float* src, const float* dst, ptrdiff_t count) {
-  constexpr ptrdiff_t kCacheLine = 64 / sizeof(float);
-  for (ptrdiff_t k = 0; k < count; k += kCacheLine) {
+  for (ptrdiff_t k = 0; k < count; k += kCacheLine / sizeof(float)) {
     __builtin_prefetch(dst + k);
     __builtin_prefetch(src + count + k);
   }

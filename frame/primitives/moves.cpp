@@ -53,7 +53,7 @@ void ExtractChannel8u_C4(const uint8_t* src, uint8_t* dst, uint32_t count) {
 
 template <class T>
 void CopyThreeOfFour(const T* src, T* dst, uint32_t count) {
-  const auto isFourth = As<Vec<T>>(MakeArray<kLanes<T>>([](int k) -> T { return k % 4 == 3; })) != 0;
+  const auto isFourth = As<Vec<T>>(FourthChannelMask<T>()) != 0;
   ForEachColumn<kLanes<T>, 4>(
       0, count, [&](ptrdiff_t k) { Store(dst + k, Select(isFourth, Load<Vec<T>>(dst + k), Load<Vec<T>>(src + k))); },
       [&](ptrdiff_t k) { Store(dst + k, Load<Pixel<T>>(src + k)); });

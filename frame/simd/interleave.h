@@ -136,15 +136,20 @@ inline void StoreInterleaved(void* to, const Pixel<V, kChannels>& channels) {
   }
 }
 
+// All bits of the fourth channel, in vector `index` of a run of four-channel pixels with samples of type T.
+template <class T>
+inline U8x16 FourthChannelMask(int index = 0) {
+  return As<U8x16>(MakeArray<kVectorBytes>(
+      [&](int byte) -> uint8_t { return (index * kVectorBytes + byte) / sizeof(T) % 4 == 3 ? 0xff : 0; }));
+}
+
 // Stores four vectors of four-channel pixels with samples of type T, whose fourth channel is zero, and keeps the
 // fourth channel that is in memory.
 template <class T, Vector V>
 inline void MergeKeepingFourth(void* to, const std::array<V, 4>& pixels) {
   Repeat<4>([&](int k) {
-    const auto fourth = MakeArray<kVectorBytes>(
-        [&](int byte) { return static_cast<uint8_t>((k * kVectorBytes + byte) / sizeof(T) % 4 == 3 ? 0xff : 0); });
     uint8_t* address = static_cast<uint8_t*>(to) + k * kVectorBytes;
-    Store(address, As<U8x16>(pixels[k]) | (Load<U8x16>(address) & As<U8x16>(fourth)));
+    Store(address, As<U8x16>(pixels[k]) | (Load<U8x16>(address) & FourthChannelMask<T>(k)));
   });
 }
 

@@ -26,6 +26,7 @@
 namespace kroqw {
 
 inline constexpr int kVectorBytes = 16;
+inline constexpr int kCacheLine = 64;  // bytes
 
 template <class T>
 struct VectorOf {

@@ -119,7 +119,7 @@ TEST_P(BilinearAndVng, MakeAnyRegionAsTheWholeImageHasIt) {
   }
 }
 
-TEST_P(BilinearAndVng, ReachRowsBeyondFourGibibytes) {
+TEST_P(BilinearAndVng, ReachRowsBeyond4GiB) {
   const ImageSize size = {24, 7};
   const Placement sparse = {.padding = (1 << 30) / SampleBytes(type)};
   const Image src = HardSamples(type, size, sparse);

@@ -42,7 +42,7 @@ bool Call::IsNulled(bool beforeSize) {
 void* Call::NextPlane() {
   if (plane_ == side_->PlaneCount()) side_ = &dst, plane_ = 0;
   stepIsDue_ = true;
-  return Tested(side_->Row(0, plane_++), row.checks.order != SizeFirst);
+  return Tested(Origin(plane_++), row.checks.order != SizeFirst);
 }
 
 void* Call::NextPlaneArray() {
@@ -50,7 +50,7 @@ void* Call::NextPlaneArray() {
   stepIsDue_ = true;
   auto& planes = planeArrays_[side_ == &dst];
   for (; plane_ < side_->PlaneCount(); ++plane_) {
-    planes[plane_] = Tested(side_->Row(0, plane_), row.checks.order == PointersFirst);
+    planes[plane_] = Tested(Origin(plane_), row.checks.order == PointersFirst);
   }
   return Tested(planes.data(), row.checks.order != SizeFirst);
 }

@@ -61,6 +61,9 @@ class Call {
     int nulled = -1;
   } pointers;
 
+  // For the test of use in place: the destination is passed for the source too.
+  bool readsDestination = false;
+
   // For the fuzzer: the bytes that Choose and ChooseFloat use up.
   std::span<const uint8_t> choices;
 
@@ -74,6 +77,7 @@ class Call {
   // Each takes the next plane or planes, going on from the source to the destination.
   void* NextPlane();
   void* NextPlaneArray();
+  void* Origin(int plane) const { return (readsDestination ? dst : *side_).Row(0, plane); }
   int64_t StepOf(int plane) const { return side_->Step(plane) / side_->format().stepUnit; }
 
   template <class Step>

@@ -42,23 +42,6 @@ TEST(LuvAndLab, RoundOnlySomeStepsToWholeSamples) {
   EXPECT_EQ(RowDistance(kroiLabToRGB_32f_C3R), 15);
 }
 
-template <class T>
-void ExpectRunsInPlace(const char* name, Status (*function)(const T*, int, T*, int, ImageSize)) {
-  Call call(name, {39, 1});
-  Random random;
-  call.src.Randomize(random);
-  call.dst.SetContents(call.src.Contents());
-  ASSERT_EQ(call.Run(), StatusOk);
-  ASSERT_EQ(function(call.src.Row<T>(0), 0, call.src.Row<T>(0), 0, call.size), StatusOk);
-  EXPECT_EQ(call.src.Contents(), call.dst.Contents()) << name;
-}
-
-TEST(LuvAndLab, RunInPlace) {
-  ExpectRunsInPlace("kroiLUVToRGB_8u_C3R", kroiLUVToRGB_8u_C3R);
-  ExpectRunsInPlace("kroiRGBToLUV_16s_AC4R", kroiRGBToLUV_16s_AC4R);
-  ExpectRunsInPlace("kroiBGRToLab_32f_C3R", kroiBGRToLab_32f_C3R);
-}
-
 TEST(PlanarLab, ConvertsOverlappingPlanesPixelAfterPixel) {
   constexpr int kWidth = 37, kSteps[3] = {};
   const auto convert = [&](float* memory, const std::array<int, 3>& starts, int width) {

@@ -1,4 +1,4 @@
-// What grey, XYZ, PhotoYCC and YCoCg have in common: vector against scalar code, steps, and conversion in place.
+// What grey, XYZ, PhotoYCC and YCoCg have in common: vector against scalar code, and steps.
 #include "kroqw/models.h"
 #include "tests/support/expect.h"
 
@@ -37,25 +37,6 @@ TEST(LinearModels, VectorsAgreeWithScalars) {
     }
     EXPECT_TRUE(wide.dst.Contents() == narrow.dst.Contents()) << row.Label();
   }
-}
-
-template <class T>
-void ExpectRunsInPlace(const char* name, Status (*function)(const T*, int, T*, int, ImageSize)) {
-  Call call(name, {47, 2});
-  const Bytes input = HardSamples(call.src);
-  call.src.SetContents(input);
-  call.dst.SetContents(input);
-  ASSERT_EQ(call.Run(), StatusOk);
-  const int step = static_cast<int>(call.src.Step());
-  ASSERT_EQ(function(call.src.Row<T>(0), step, call.src.Row<T>(0), step, call.size), StatusOk);
-  EXPECT_EQ(call.src.Contents(), call.dst.Contents()) << name;
-}
-
-TEST(LinearModels, XyzAndPhotoYccRunInPlace) {
-  ExpectRunsInPlace("kroiRGBToXYZ_8u_C3R", kroiRGBToXYZ_8u_C3R);
-  ExpectRunsInPlace("kroiXYZToRGB_8u_AC4R", kroiXYZToRGB_8u_AC4R);
-  ExpectRunsInPlace("kroiRGBToYCC_16u_C3R", kroiRGBToYCC_16u_C3R);
-  ExpectRunsInPlace("kroiYCCToRGB_16s_AC4R", kroiYCCToRGB_16s_AC4R);
 }
 
 TEST(LinearModels, SomeRoundTheirStepsToWholeSamples) {
