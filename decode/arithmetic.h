@@ -10,6 +10,10 @@
 
 namespace kroqw::decode {
 
+// A weight with 16 fractional bits as its nearest whole number and a fraction from -0.5 to 0.5.
+constexpr int16_t WholeOf(int32_t weight) { return static_cast<int16_t>((weight + Q16(0.5)) >> 16); }
+constexpr int16_t FractionOf(int32_t weight) { return static_cast<int16_t>(weight); }
+
 // A sum with 16 fractional bits in each of eight 16-bit lanes.
 struct WideSum {
   U16x8 whole;
@@ -17,8 +21,24 @@ struct WideSum {
   // one signed comparison.
   I16x8 room;
 
-  explicit WideSum(int32_t value)
-      : whole(Splat<U16x8>(value >> 16)), room(Opaque(Splat<I16x8>(0x7fff - (value & 0xffff)))) {}
+  // sample * kWeight + kOffset. Raising the sample by the right amount gives the product the fraction of the offset, so
+  // that nothing carries.
+  template <int32_t kWeight, int32_t kOffset>
+  static WideSum Of(I16x8 sample) {
+    constexpr int32_t kRaise = [] {
+      int32_t raise = 0;
+      while ((int64_t{kWeight} * raise - kOffset) % 65536 != 0) ++raise;
+      return raise;
+    }();
+    // Raised samples must not wrap, and they never would both as signed and as unsigned lanes.
+    using Lane = std::conditional_t<kRaise + 255 <= UINT16_MAX, uint16_t, int16_t>;
+    constexpr int64_t kFraction = static_cast<Lane>(kWeight);
+    constexpr auto kWhole = static_cast<uint16_t>((kWeight - kFraction) >> 16);
+    constexpr auto kRest = static_cast<uint16_t>((kOffset - kFraction * static_cast<Lane>(kRaise)) >> 16);
+    const U16x8 v = As<U16x8>(sample), raised = v + uint16_t{kRaise};
+    return {As<U16x8>(MulHigh(As<Vec<Lane>>(raised), kFraction)) + v * kWhole + kRest,
+            As<I16x8>(0x7fff - MulLow(raised, kFraction))};
+  }
 
   template <int32_t kWeight>
   WideSum& AddProduct(I16x8 sample) {
@@ -31,9 +51,7 @@ struct WideSum {
   // (sample * kWeight) >> 16
   template <int32_t kWeight>
   static U16x8 WholeOfProduct(I16x8 sample) {
-    const auto v = As<U16x8>(sample);
-    if constexpr (kWeight >= INT16_MIN && kWeight < 0) return As<U16x8>(MulHigh(sample, kWeight));
-    return MulHigh(v, kWeight & 0xffff) + v * static_cast<uint16_t>(kWeight >> 16);
+    return As<U16x8>(MulHigh(sample, FractionOf(kWeight)) + sample * WholeOf(kWeight));
   }
 };
 
@@ -58,9 +76,9 @@ struct ExactQ16 {
   }
 
   static Pixel<WideSum> Terms(Chroma<I16x8> c) {
-    return {WideSum(kOffsets.r).AddProduct<kWeights.redFromCr>(c.cr),
-            WideSum(kOffsets.g).AddProduct<kWeights.greenFromCr>(c.cr).template AddProduct<kWeights.greenFromCb>(c.cb),
-            WideSum(kOffsets.b).AddProduct<kWeights.blueFromCb>(c.cb)};
+    return {WideSum::Of<kWeights.redFromCr, kOffsets.r>(c.cr),
+            WideSum::Of<kWeights.greenFromCr, kOffsets.g>(c.cr).template AddProduct<kWeights.greenFromCb>(c.cb),
+            WideSum::Of<kWeights.blueFromCb, kOffsets.b>(c.cb)};
   }
 
   static Pixel<I16x8> Apply(I16x8 luma, const Pixel<WideSum>& terms) {
@@ -75,17 +93,15 @@ struct ExactQ16 {
 
   // Both steps at once, for 4:4:4: where terms are not shared, 32-bit products are cheaper than carries.
   static Pixel<I16x8> Convert(I16x8 luma, Chroma<I16x8> c) requires(kWeights.luma != Q16(1)) {
-    const auto fraction = [](int32_t weight) { return static_cast<int16_t>(weight); };  // from -0.5 to 0.5
-    const auto whole = [](int32_t weight) { return static_cast<int16_t>((weight + Q16(0.5)) >> 16); };
     constexpr InverseWeights w = kWeights;
-    const I32x8 r = WeightedSum(luma, fraction(w.luma), c.cr, fraction(w.redFromCr)) + kOffsets.r;
-    const I32x8 g = WeightedSum(luma, fraction(w.luma), c.cr, fraction(w.greenFromCr)) +
-                    WeightedSum(luma, 0, c.cb, fraction(w.greenFromCb)) + kOffsets.g;
-    const I32x8 b = WeightedSum(luma, fraction(w.luma), c.cb, fraction(w.blueFromCb)) + kOffsets.b;
-    const I16x8 grey = luma * whole(w.luma);
-    return {ToWords(r >> 16) + grey + c.cr * whole(w.redFromCr),
-            ToWords(g >> 16) + grey + c.cr * whole(w.greenFromCr) + c.cb * whole(w.greenFromCb),
-            ToWords(b >> 16) + grey + c.cb * whole(w.blueFromCb)};
+    const I32x8 r = WeightedSum(luma, FractionOf(w.luma), c.cr, FractionOf(w.redFromCr)) + kOffsets.r;
+    const I32x8 g = WeightedSum(luma, FractionOf(w.luma), c.cr, FractionOf(w.greenFromCr)) +
+                    WeightedSum(luma, 0, c.cb, FractionOf(w.greenFromCb)) + kOffsets.g;
+    const I32x8 b = WeightedSum(luma, FractionOf(w.luma), c.cb, FractionOf(w.blueFromCb)) + kOffsets.b;
+    const I16x8 grey = luma * WholeOf(w.luma);
+    return {ToWords(r >> 16) + grey + c.cr * WholeOf(w.redFromCr),
+            ToWords(g >> 16) + grey + c.cr * WholeOf(w.greenFromCr) + c.cb * WholeOf(w.greenFromCb),
+            ToWords(b >> 16) + grey + c.cb * WholeOf(w.blueFromCb)};
   }
 };
 
@@ -96,7 +112,8 @@ template <InverseWeights kWeights>
 using TruncatedQ16 = ExactQ16<kWeights, FoldedOffsets(kWeights, 0)>;
 
 // BT.601 with the offsets of the decimal formula (-222.912, 135.616, -276.8), which are not quite those of the weights.
-using DecimalOffsetQ16 = ExactQ16<CoefficientSetBt601Studio.inverse, RgbWeights{-14608761, 8887730, -18140365}>;
+// The weights of blue are even, so making its offset even changes no result; WideSum::Of needs that.
+using DecimalOffsetQ16 = ExactQ16<CoefficientSetBt601Studio.inverse, RgbWeights{-14608761, 8887730, -18140365 - 1}>;
 
 // Every product rounds down, so subtracting the products of the magnitudes gives a slightly higher green.
 enum GreenForm { GreenByAddition, GreenBySubtraction };
