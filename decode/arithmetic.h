@@ -123,25 +123,40 @@ template <InverseWeights kWeights, GreenForm kGreen, int16_t kRounding = 8, int 
 struct Q13 {
   template <class L>
   static Pixel<L> Terms(Chroma<L> c) {
-    const L cb = Centred<kChromaOffset>(c.cb), cr = Centred<kChromaOffset>(c.cr);
+    const L cb = Centred(c.cb, kChromaOffset), cr = Centred(c.cr, kChromaOffset);
+    constexpr int16_t kBias = kWeighsLuma ? 0 : kRounding;
     const L green = kGreen == GreenByAddition
-                        ? kRounding + MulHigh(cr, kWeights.greenFromCr) + MulHigh(cb, kWeights.greenFromCb)
-                        : kRounding - MulHigh(cr, -kWeights.greenFromCr) - MulHigh(cb, -kWeights.greenFromCb);
-    return {kRounding + MulHigh(cr, kWeights.redFromCr), green, kRounding + MulHigh(cb, kWeights.blueFromCb)};
+                        ? kBias + MulHigh(cr, kWeights.greenFromCr) + MulHigh(cb, kWeights.greenFromCb)
+                        : kBias - MulHigh(cr, -kWeights.greenFromCr) - MulHigh(cb, -kWeights.greenFromCb);
+    return {kBias + MulHigh(cr, kWeights.redFromCr), green, kBias + MulHigh(cb, kWeights.blueFromCb)};
   }
 
   template <class L>
   static Pixel<L> Apply(L luma, const Pixel<L>& terms) {
-    const L term =
-        kWeights.luma == 1 << 13 ? luma << kFractionBits : MulHigh(Centred<kWeights.lumaOffset>(luma), kWeights.luma);
+    static_assert(!kWeighsLuma || RaiseRounds());
+    const L term = kWeighsLuma ? MulHigh((luma << kScale) + kLumaRaise, kWeights.luma) : luma << kFractionBits;
     return MakeArray<3>([&](int k) -> L { return (term + terms[k]) >> kFractionBits; });
   }
 
  private:
-  // Scaled so that the high half of a product has kFractionBits.
-  template <int16_t kOffset, class L>
-  static L Centred(L sample) {
-    return (sample - kOffset) << (3 + kFractionBits);
+  static constexpr bool kWeighsLuma = kWeights.luma != 1 << 13;
+  static constexpr int kScale = 3 + kFractionBits;  // leaves kFractionBits in the high half of a product
+
+  template <class L>
+  static constexpr L Centred(L sample, int16_t offset) {
+    return (sample - offset) << kScale;
+  }
+
+  // Where luma has a product, the rounding comes free with its centring: it is raised by what adds just that much.
+  static constexpr int16_t kLumaRaise =
+      Centred(0, kWeights.lumaOffset) + ((kRounding << 16) + kWeights.luma - 1) / kWeights.luma;
+
+  static constexpr bool RaiseRounds() {
+    for (int32_t luma = 0; luma < 256; ++luma) {
+      const int32_t rounded = MulHigh(Centred(luma, kWeights.lumaOffset), kWeights.luma) + kRounding;
+      if (MulHigh((luma << kScale) + kLumaRaise, kWeights.luma) != rounded) return false;
+    }
+    return true;
   }
 };
 

@@ -75,7 +75,7 @@ inline U8x16 AbsoluteDifference(U8x16 a, U8x16 b) { return SubtractSaturated(a, 
 inline U16x8 AbsoluteDifference(U16x8 a, U16x8 b) { return SubtractSaturated(a, b) | SubtractSaturated(b, a); }
 
 // (v * weight) >> 16
-inline int32_t MulHigh(int32_t v, int32_t weight) { return (v * weight) >> 16; }
+constexpr int32_t MulHigh(int32_t v, int32_t weight) { return (v * weight) >> 16; }
 inline I16x8 MulHigh(I16x8 v, int16_t weight) { return As<I16x8>(_mm_mulhi_epi16(Raw(v), Raw(Splat<I16x8>(weight)))); }
 inline U16x8 MulHigh(U16x8 v, uint16_t weight) { return As<U16x8>(_mm_mulhi_epu16(Raw(v), Raw(Splat<U16x8>(weight)))); }
 
