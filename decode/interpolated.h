@@ -7,13 +7,10 @@
 
 namespace kroqw::decode {
 
-inline int32_t Mean(int32_t a, int32_t b) { return (a + b + 1) >> 1; }
-inline I16x8 Mean(I16x8 a, I16x8 b) { return As<I16x8>(Average(As<U16x8>(a), As<U16x8>(b))); }
-
 template <class Arithmetic, class L>
 inline void DecodeInterpolatedGroup(const ChromaGroup<L, 2>& group, Chroma<L> next, auto write) {
   const auto even = Arithmetic::Terms(group.chroma);
-  const auto odd = Arithmetic::Terms(Chroma<L>{Mean(group.chroma.cb, next.cb), Mean(group.chroma.cr, next.cr)});
+  const auto odd = Arithmetic::Terms(Chroma<L>{Average(group.chroma.cb, next.cb), Average(group.chroma.cr, next.cr)});
   Repeat<2>([&](int r) {
     write(r, Pairs<Pixel<L>>{Arithmetic::Apply(group.luma[r].even, even), Arithmetic::Apply(group.luma[r].odd, odd)});
   });

@@ -61,6 +61,7 @@ inline V Opaque(V constant) {
 inline int32_t Average(int32_t a, int32_t b) { return (a + b + 1) >> 1; }
 inline U8x16 Average(U8x16 a, U8x16 b) { return As<U8x16>(_mm_avg_epu8(Raw(a), Raw(b))); }
 inline U16x8 Average(U16x8 a, U16x8 b) { return As<U16x8>(_mm_avg_epu16(Raw(a), Raw(b))); }
+inline I16x8 Average(I16x8 a, I16x8 b) { return As<I16x8>(Average(As<U16x8>(a), As<U16x8>(b))); }  // neither negative
 
 inline U8x16 AddSaturated(U8x16 a, U8x16 b) { return As<U8x16>(_mm_adds_epu8(Raw(a), Raw(b))); }
 inline U16x8 AddSaturated(U16x8 a, U16x8 b) { return As<U16x8>(_mm_adds_epu16(Raw(a), Raw(b))); }
