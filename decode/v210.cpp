@@ -61,11 +61,11 @@ void StoreColourBlock(uint16_t* to, const std::array<I32x4, 12>& fields) {
   Repeat<4>([&](int group) { Store(to + 18 * group + 16, pairs[group]); });
 }
 
-// The last block ends with the last whole group, and may overlap the one before it.
+// Blocks start at whole groups, so a partial last group goes pixel by pixel.
 void ForEachBlockAndPixel(ptrdiff_t width, auto blockStep, auto pixelStep) {
-  const ptrdiff_t blocksEnd = width < kBlockPixels ? 0 : WholeBlocks<kGroupPixels>(width);
-  for (ptrdiff_t x = 0; x < blocksEnd; x += kBlockPixels) blockStep(Min(x, blocksEnd - kBlockPixels));
-  for (ptrdiff_t x = blocksEnd; x < width; ++x) pixelStep(x);
+  const ptrdiff_t groupsEnd = WholeBlocks<kGroupPixels>(width);
+  CoverColumns<kBlockPixels>(0, groupsEnd, blockStep, pixelStep);
+  for (ptrdiff_t x = groupsEnd; x < width; ++x) pixelStep(x);
 }
 
 template <ChannelOrder kOrder>

@@ -1,6 +1,7 @@
 // The bilinear demosaic, whose green follows edges.
 #include "demosaic/window.h"
 #include "frame/checks.h"
+#include "frame/columns.h"
 #include "frame/image.h"
 #include "frame/simd/arithmetic.h"
 
@@ -87,7 +88,7 @@ KROQW_FLATTEN void MakeRow(Plane<const T> src, ImageSize size, Pattern pattern, 
 
   const Span interior = Interior(columns, size.width);
   for (ptrdiff_t x = columns.begin; x < std::min(interior.begin, columns.end); ++x) framePixel(x);
-  CoverColumns<kLanes<T>>(interior, block, pixel);
+  CoverColumns<kLanes<T>>(interior.begin, interior.end, block, pixel);
   for (ptrdiff_t x = std::max(interior.begin, interior.end); x < columns.end; ++x) framePixel(x);
 }
 

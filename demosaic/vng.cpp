@@ -1,6 +1,7 @@
 // The variable-number-of-gradients demosaic: its checks, its walk over the interior, and its frame.
 #include "demosaic/vng_kernel.h"
 #include "demosaic/window.h"
+#include "frame/columns.h"
 #include "frame/copy_memory.h"
 #include "frame/image.h"
 
@@ -45,7 +46,7 @@ class DemosaicVNGInterior {
     const auto block = [&](ptrdiff_t x) {
       pattern_.IsGreen(x, y) ? MakeBlock<true>(x, y, place(x)) : MakeBlock<false>(x, y, place(x));
     };
-    CoverColumns<kLanes<T>>(columns, block, [&](ptrdiff_t x) { MakePixel(x, y, place(x)); });
+    CoverColumns<kLanes<T>>(columns.begin, columns.end, block, [&](ptrdiff_t x) { MakePixel(x, y, place(x)); });
   }
 
   [[gnu::noinline]] KROQW_FLATTEN void MakePixel(ptrdiff_t x, ptrdiff_t y, T* dst) const {

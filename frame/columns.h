@@ -4,6 +4,7 @@
 // vector or scalar code computes it cannot be seen, since every arithmetic has both forms.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kroqw {
@@ -53,6 +54,17 @@ inline void ForEachColumn(ptrdiff_t begin, ptrdiff_t end, VectorStep vectorStep,
   ptrdiff_t x = begin;
   for (; x <= end - kVectorPixels; x += kVectorPixels) vectorStep(x);
   for (; x <= end - kScalarPixels; x += kScalarPixels) scalarStep(x);
+}
+
+// Calls block(x) for blocks of kPixels that cover the columns, of which the last may overlap the one before it. Where
+// not even one block fits, calls pixel(x) for each column. Not for use in place.
+template <ptrdiff_t kPixels>
+inline void CoverColumns(ptrdiff_t begin, ptrdiff_t end, auto block, auto pixel) {
+  if (end - begin < kPixels) {
+    for (ptrdiff_t x = begin; x < end; ++x) pixel(x);
+  } else {
+    for (ptrdiff_t x = begin; x < end; x += kPixels) block(std::min(x, end - kPixels));
+  }
 }
 
 }  // namespace kroqw
