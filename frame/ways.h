@@ -1,10 +1,75 @@
 // The common ways (see walk.h) between rows and a kernel's lanes.
 #pragma once
 
-#include "frame/simd/arithmetic.h"
+#include <tuple>
+
+#include "frame/simd/batch.h"
+#include "frame/simd/wide.h"
 #include "frame/walk.h"
 
 namespace kroqw {
+
+namespace wide_lanes {
+
+// The parts of a vector of samples, of an array of them (columns one after another), or of parts widened already.
+template <class W, Saturation kHow>
+inline auto AllParts(Vector auto samples) {
+  return PartsOf<W, kHow>(samples);
+}
+
+template <class W, Saturation kHow, Vector V, size_t kCount>
+inline auto AllParts(const std::array<V, kCount>& vectors) {
+  constexpr size_t kEach = std::tuple_size_v<decltype(PartsOf<W, kHow>(V{}))>;
+  const auto parts = MakeArray<kCount>([&](int k) { return PartsOf<W, kHow>(vectors[k]); });
+  return MakeArray<kCount * kEach>([&](int k) { return parts[k / kEach][k % kEach]; });
+}
+
+// Parts kBatch g to kBatch g + kBatch - 1, as one vector or as a Batch.
+template <int kBatch, class V, size_t kCount>
+inline auto Group(const std::array<V, kCount>& parts, int g) {
+  if constexpr (kBatch == 1) {
+    return parts[g];
+  } else {
+    return Batch<V, kBatch>(MakeArray<kBatch>([&](int k) { return parts[kBatch * g + k]; }));
+  }
+}
+
+}  // namespace wide_lanes
+
+// The one way into wide lanes and back. Calls `kernel` on the parts (see simd/wide.h) of its arguments in lanes of
+// type W, kBatch parts a call, and joins its results into vectors of samples of type T as kHow says. The kernel takes
+// one argument for each of `arguments` and returns an array of results; several parts reach it as a Batch, whose
+// independent chains hide each other's latency. It gives back that array in vectors of T, once for each vector of T
+// that the results fill.
+template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
+inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
+  const auto parts = std::tuple{wide_lanes::AllParts<W, kHow>(arguments)...};
+  constexpr size_t kParts = std::tuple_size_v<std::tuple_element_t<0, decltype(parts)>>;
+  const auto results = MakeArray<kParts / kBatch>([&](int g) {
+    return std::apply([&](const auto&... p) { return kernel(wide_lanes::Group<kBatch>(p, g)...); }, parts);
+  });
+  const auto part = [&](int k, int p) {
+    if constexpr (kBatch == 1) {
+      return results[p][k];
+    } else {
+      return results[p / kBatch][k].parts[p % kBatch];
+    }
+  };
+  constexpr size_t kResults = std::tuple_size_v<typename decltype(results)::value_type>;
+  constexpr size_t kEach = sizeof(LaneOf<decltype(part(0, 0))>) / sizeof(T), kVectors = kParts / kEach;
+  const auto vectors = MakeArray<kVectors>([&](int v) {
+    return MakeArray<kResults>(
+        [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return part(k, kEach * v + p); })); });
+  });
+  return vectors;
+}
+
+// The same for a kernel of pixels, on the channels of `pixel`.
+template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
+inline auto PixelThroughWideLanes(const auto& kernel, const auto& pixel) {
+  const auto ofChannels = [&](const auto&... channels) { return kernel(std::array{channels...}); };
+  return std::apply([&](const auto&... k) { return ThroughWideLanes<T, kHow, W, kBatch>(ofChannels, k...); }, pixel);
+}
 
 // Samples as they are stored: Pixel<Sample> or Pixel<Vec<Sample>>, in and out.
 struct AsStored {
@@ -39,24 +104,17 @@ struct InWideLanes : AsStored {
   static void VectorStep(const auto& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
     using Sample = typename DstRow::Sample;
     if constexpr (sizeof(Sample) == 1) {
-      BytesInWords::VectorStep(from, to, x,
-                               [&](const auto& words) { return InQuads<int16_t>(AllAs<U16x8>(words), kernel); });
+      BytesInWords::VectorStep(from, to, x, [&](const auto& words) {
+        return PixelThroughWideLanes<int16_t, Saturation::ToType>(kernel, AllAs<U16x8>(words))[0];
+      });
     } else {
-      to.Store(x, InQuads<Sample>(from.Load(x), kernel));
+      to.Store(x, PixelThroughWideLanes<Sample, Saturation::ToType>(kernel, from.Load(x))[0]);
     }
   }
 
   template <class DstRow>
   static void ScalarStep(const auto& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
     to.Put(x, Saturated<typename DstRow::Sample>(kernel(Widened(from.Get(x)))));
-  }
-
- private:
-  template <class T, Vector V, size_t kChannels>
-  static auto InQuads(const Pixel<V, kChannels>& words, const auto& kernel) {
-    const auto low = kernel(MakeArray<kChannels>([&](int k) { return WidenLow(words[k]); }));
-    const auto high = kernel(MakeArray<kChannels>([&](int k) { return WidenHigh(words[k]); }));
-    return MakeArray<std::tuple_size_v<decltype(low)>>([&](int k) { return Narrow<T>(low[k], high[k]); });
   }
 };
 

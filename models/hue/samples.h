@@ -11,32 +11,14 @@
 
 namespace kroqw::models::hue {
 
-// An argument of InQuads is a vector of samples, or its lanes already widened.
-template <int kQuad>
-inline I32x4 QuadOf(Vector auto v) {
-  return Quad<kQuad>(v);
-}
-
-template <int kQuad, size_t kQuads>
-inline I32x4 QuadOf(const std::array<I32x4, kQuads>& quads) {
-  return quads[kQuad];
-}
-
 // Applies `formula` to its arguments in 32-bit lanes, and returns its array of results in lanes of type L, saturated.
+// An argument is a vector of levels, or its parts already widened.
 template <class L>
 inline auto InQuads(const auto& formula, const auto&... arguments) {
   if constexpr (Scalar<L>) {
     return formula(arguments...);
   } else {
-    using T = LaneOf<L>;
-    const auto quads = MakeArray<kLanes<T> / 4>([&](auto q) { return formula(QuadOf<q>(arguments)...); });
-    return MakeArray<std::tuple_size_v<typename decltype(quads)::value_type>>([&](int k) {
-      if constexpr (sizeof(T) == 2) {
-        return SamplesOfLevels<T>(quads[0][k], quads[1][k]);
-      } else {
-        return BytesOfQuads([&](int q) { return quads[q][k]; });
-      }
-    });
+    return ThroughWideLanes<LaneOf<L>, Saturation::ToLevels>(formula, arguments...)[0];
   }
 }
 

@@ -13,9 +13,10 @@ struct Widening {
 
   template <class Src, class Dst>
   static void VectorStep(const Src& from, const Dst& to, ptrdiff_t x, const auto& kernel) {
-    const auto pixels = from.Load(x);
-    to.Store(x, kernel(MakeArray<3>([&](int k) { return WidenLow(pixels[k]); })));
-    to.Store(x + kPixels<Src, Dst> / 2, kernel(MakeArray<3>([&](int k) { return WidenHigh(pixels[k]); })));
+    using Wide = typename Dst::Sample;
+    const auto halves = PixelThroughWideLanes<Wide, Saturation::ToType, Wide>(kernel, from.Load(x));
+    to.Store(x, halves[0]);
+    to.Store(x + kPixels<Src, Dst> / 2, halves[1]);
   }
 
   template <class Dst>
@@ -32,23 +33,25 @@ struct Narrowing {
 
   template <class Src, class Dst>
   static void VectorStep(const Src& from, const Dst& to, ptrdiff_t x, const auto& kernel) {
-    const auto low = kernel(from.Load(x)), high = kernel(from.Load(x + kPixels<Src, Dst> / 2));
-    to.Store(x, MakeArray<3>([&](int k) { return Narrowed(low[k], high[k]); }));
+    using Wide = typename Src::Sample;
+    const auto halves = std::array{from.Load(x), from.Load(x + kPixels<Src, Dst> / 2)};
+    to.Store(x, PixelThroughWideLanes<typename Dst::Sample, kSaturation<Dst>, Wide>(kernel, Transposed(halves))[0]);
   }
 
-  static void ScalarStep(const auto& from, const auto& to, ptrdiff_t x, const auto& kernel) {
+  template <class Dst>
+  static void ScalarStep(const auto& from, const Dst& to, ptrdiff_t x, const auto& kernel) {
     const auto pixel = kernel(from.Get(x));
-    to.Put(x, MakeArray<3>([&](int k) { return Narrowed(pixel[k]); }));
+    to.Put(x, MakeArray<3>([&](int k) { return Joined<typename Dst::Sample, kSaturation<Dst>>(pixel[k]); }));
   }
 
  private:
-  static uint8_t Narrowed(int16_t v) { return Saturate<uint8_t>(v); }
-  static U8x16 Narrowed(I16x8 low, I16x8 high) { return Narrow<uint8_t>(low, high); }
+  template <class Dst>
+  static constexpr Saturation kSaturation = sizeof(typename Dst::Sample) == 1 ? Saturation::ToType : Saturation::None;
 
-  static int16_t Narrowed(int32_t v) { return static_cast<int16_t>(v); }
-  static I16x8 Narrowed(I32x4 low, I32x4 high) {
-    const auto lowWord = [](I32x4 v) { return MulAddPairs(As<I16x8>(v), I16x8{1, 0, 1, 0, 1, 0, 1, 0}); };
-    return Narrow<int16_t>(lowWord(low), lowWord(high));
+  // The channels of two pixels of vectors, each as the pair of its vectors.
+  template <class V>
+  static Pixel<std::array<V, 2>> Transposed(const std::array<Pixel<V>, 2>& halves) {
+    return MakeArray<3>([&](int k) { return std::array{halves[0][k], halves[1][k]}; });
   }
 };
 
