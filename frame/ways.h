@@ -71,6 +71,20 @@ inline auto PixelThroughWideLanes(const auto& kernel, const auto& pixel) {
   return std::apply([&](const auto&... k) { return ThroughWideLanes<T, kHow, W, kBatch>(ofChannels, k...); }, pixel);
 }
 
+// One vector step through wide lanes: loads the vectors of samples at x, x + kLanes<In>, ... that kParts parts of W
+// hold, and stores the results likewise.
+template <class W, Saturation kHow, int kParts, int kBatch = 1, class SrcRow, class DstRow>
+inline void StepThroughWideLanes(const SrcRow& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
+  using In = typename SrcRow::Sample;
+  using Out = typename DstRow::Sample;
+  constexpr int kLoads = kParts * sizeof(In) / sizeof(W);
+  const auto pixels = MakeArray<kLoads>([&](int k) { return from.Load(x + k * kLanes<In>); });
+  const auto channels =
+      MakeArray<SrcRow::kChannels>([&](int c) { return MakeArray<kLoads>([&](int k) { return pixels[k][c]; }); });
+  const auto results = PixelThroughWideLanes<Out, kHow, W, kBatch>(kernel, channels);
+  Repeat<std::tuple_size_v<decltype(results)>>([&](int k) { to.Store(x + k * kLanes<Out>, results[k]); });
+}
+
 // Samples as they are stored: Pixel<Sample> or Pixel<Vec<Sample>>, in and out.
 struct AsStored {
   template <class SrcRow, class DstRow>
@@ -108,13 +122,42 @@ struct InWideLanes : AsStored {
         return PixelThroughWideLanes<int16_t, Saturation::ToType>(kernel, AllAs<U16x8>(words))[0];
       });
     } else {
-      to.Store(x, PixelThroughWideLanes<Sample, Saturation::ToType>(kernel, from.Load(x))[0]);
+      StepThroughWideLanes<int32_t, Saturation::ToType, 2>(from, to, x, kernel);
     }
   }
 
   template <class DstRow>
   static void ScalarStep(const auto& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
     to.Put(x, Saturated<typename DstRow::Sample>(kernel(Widened(from.Get(x)))));
+  }
+};
+
+// Between pixels and planes whose samples are twice as wide, either way: from 8 bits to 16 and from 16 to 32, or from
+// 16 bits to 8, saturated, and from 32 bits to their low 16. The kernel computes in the wider type.
+struct Resizing {
+  template <class SrcRow, class DstRow>
+  using Wider = std::conditional_t<sizeof(typename SrcRow::Sample) < sizeof(typename DstRow::Sample),
+                                   typename DstRow::Sample, typename SrcRow::Sample>;
+
+  template <class SrcRow, class DstRow>
+  static constexpr int kPixels = 2 * kLanes<Wider<SrcRow, DstRow>>;
+
+  template <class SrcRow, class DstRow>
+  static constexpr Saturation kSaturation = sizeof(typename SrcRow::Sample) == 4 && sizeof(typename DstRow::Sample) == 2
+                                                ? Saturation::None
+                                                : Saturation::ToType;
+
+  template <class SrcRow, class DstRow>
+  static void VectorStep(const SrcRow& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
+    StepThroughWideLanes<Wider<SrcRow, DstRow>, kSaturation<SrcRow, DstRow>, 2>(from, to, x, kernel);
+  }
+
+  template <class SrcRow, class DstRow>
+  static void ScalarStep(const SrcRow& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
+    const auto pixel = from.Get(x);
+    const auto results = kernel(MakeArray<3>([&](int k) -> Wider<SrcRow, DstRow> { return pixel[k]; }));
+    to.Put(x, MakeArray<3>(
+                  [&](int k) { return Joined<typename DstRow::Sample, kSaturation<SrcRow, DstRow>>(results[k]); }));
   }
 };
 

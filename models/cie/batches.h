@@ -53,18 +53,13 @@ struct InBatches {
   template <class SrcRow, class DstRow>
   static void VectorStep(const SrcRow& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
     using In = typename SrcRow::Sample;
-    using Out = typename DstRow::Sample;
-    if constexpr (sizeof(In) == 1 && sizeof(Out) == 1) {
+    if constexpr (sizeof(In) == 1 && sizeof(typename DstRow::Sample) == 1) {
       const auto [even, odd] = from.LoadPairs(x);
       const auto words = MakeArray<3>([&](int k) { return std::array{As<U16x8>(even[k]), As<U16x8>(odd[k])}; });
       const auto pairs = PixelThroughWideLanes<int16_t, Saturation::ToType, int32_t, kParts>(kernel, words);
       to.StorePairs(x, {pairs[0], pairs[1]});
     } else {
-      constexpr int kLoads = kParts / (sizeof(Wide<In>) / sizeof(In));
-      const auto pixels = MakeArray<kLoads>([&](int k) { return from.Load(x + k * kLanes<In>); });
-      const auto channels = MakeArray<3>([&](int c) { return MakeArray<kLoads>([&](int k) { return pixels[k][c]; }); });
-      const auto results = PixelThroughWideLanes<Out, Saturation::ToLevels, Wide<In>, kParts>(kernel, channels);
-      Repeat<std::tuple_size_v<decltype(results)>>([&](int k) { to.Store(x + k * kLanes<Out>, results[k]); });
+      StepThroughWideLanes<Wide<In>, Saturation::ToLevels, kParts, kParts>(from, to, x, kernel);
     }
   }
 
