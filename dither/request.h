@@ -6,14 +6,7 @@
 
 namespace kroqw::dither {
 
-struct Layout {
-  int processedChannels;
-  int pixelStride;  // samples
-
-  bool operator==(const Layout&) const = default;
-};
-
-inline constexpr Layout kC1 = {1, 1}, kC3 = {3, 3}, kC4 = {4, 4}, kAC4 = {3, 4};
+using Layout = PixelLayout;
 
 template <class Src, class Dst>
 struct Request {

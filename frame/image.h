@@ -9,6 +9,7 @@
 //   Stream(x, channels)                   Store past the cache, at an aligned address; the caller owes a StoreFence
 #pragma once
 
+#include "frame/pixel_layout.h"
 #include "frame/simd/interleave.h"
 #include "frame/simd/pairs.h"
 #include "kroqw/types.h"
@@ -73,8 +74,8 @@ enum class Fourth { None, Kept, Filled };
 template <class T, size_t kCount, ChannelOrder kOrder = Rgb, Fourth kFourth = Fourth::None>
 struct PackedRow {
   using Sample = std::remove_const_t<T>;
-  static constexpr size_t kChannels = kCount;
-  static constexpr size_t kStride = kFourth == Fourth::None ? kChannels : 4;
+  static constexpr PixelLayout kLayout = {kCount, kFourth == Fourth::None ? kCount : 4};
+  static constexpr size_t kChannels = kLayout.processedChannels, kStride = kLayout.pixelStride;
 
   T* samples;
   Sample alpha{};

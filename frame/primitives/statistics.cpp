@@ -9,9 +9,6 @@
 namespace kroqw::primitives {
 namespace {
 
-constexpr int Stride(Layout layout) { return layout == Layout::C1 ? 1 : layout == Layout::C3 ? 3 : 4; }
-constexpr int Reported(Layout layout) { return layout == Layout::AC4 ? 3 : Stride(layout); }
-
 struct Minimum {
   static constexpr float kStart = FLT_MAX;
   static auto Combine(auto soFar, auto value) { return Min(value, soFar); }
@@ -28,10 +25,10 @@ struct Sum {
 };
 
 // Running results for a block of whole pixels, each float of a row going to its place in the block.
-template <Layout kLayout, class Operation>
+template <PixelLayout kLayout, class Operation>
 class Accumulator {
  public:
-  static constexpr int kVectors = kLayout == Layout::C3 ? 3 : 2;
+  static constexpr int kVectors = kLayout == kC3 ? 3 : 2;
   static constexpr int kFloats = 4 * kVectors;
 
   void TakeBlock(const float* block) {
@@ -40,13 +37,13 @@ class Accumulator {
 
   float Result(int channel) const {
     float result = Lane(channel);
-    for (int k = channel + Stride(kLayout); k < kFloats; k += Stride(kLayout))
+    for (int k = channel + kLayout.pixelStride; k < kFloats; k += kLayout.pixelStride)
       result = Operation::Combine(result, Lane(k));
     return result;
   }
 
   void Report(float* results) const {
-    for (int k = 0; k < Reported(kLayout); ++k) results[k] = Result(k);
+    for (int k = 0; k < kLayout.processedChannels; ++k) results[k] = Result(k);
   }
 
   // Fewer floats than a block.
@@ -62,15 +59,15 @@ class Accumulator {
   std::array<F32x4, kVectors> lanes_ = MakeArray<kVectors>([](int) { return Splat<F32x4>(Operation::kStart); });
 };
 
-template <Layout kLayout, class... Operations>
+template <PixelLayout kLayout, class... Operations>
 void TakeRow(const float* row, uint32_t width, Accumulator<kLayout, Operations>&... accumulators) {
   constexpr ptrdiff_t kFloats = Accumulator<kLayout, Sum>::kFloats;
-  const ptrdiff_t count = ptrdiff_t{width} * Stride(kLayout), whole = WholeBlocks<kFloats>(count);
+  const ptrdiff_t count = ptrdiff_t{width} * kLayout.pixelStride, whole = WholeBlocks<kFloats>(count);
   for (ptrdiff_t k = 0; k < whole; k += kFloats) (accumulators.TakeBlock(row + k), ...);
   if (whole < count) (accumulators.TakeRest(row + whole, count - whole), ...);
 }
 
-template <Layout kLayout, class... Operations>
+template <PixelLayout kLayout, class... Operations>
 void Extremes(Plane<const float> src, uint32_t width, uint32_t height, auto*... results) {
   [&](auto... accumulators) {
     for (uint32_t y = 0; y < height; ++y) TakeRow(src.Row(y), width, accumulators...);
@@ -90,7 +87,7 @@ ptrdiff_t IndexOf(const float* first, ptrdiff_t count, float value) {
 
 template <class Operation>
 void ExtremeWithIndex(Plane<const float> src, uint32_t width, uint32_t height, float* extreme, int32_t* x, int32_t* y) {
-  Accumulator<Layout::C1, Operation> accumulator;
+  Accumulator<kC1, Operation> accumulator;
   float best = Operation::kStart;
   uint32_t bestRow = 0;
   for (uint32_t row = 0; row < height; ++row) {
@@ -104,17 +101,17 @@ void ExtremeWithIndex(Plane<const float> src, uint32_t width, uint32_t height, f
 
 }  // namespace
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MinImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, float* min) {
   Extremes<kLayout, Minimum>({src, srcStep}, width, height, min);
 }
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MaxImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, float* max) {
   Extremes<kLayout, Maximum>({src, srcStep}, width, height, max);
 }
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MinMaxImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, float* min, float* max) {
   Extremes<kLayout, Minimum, Maximum>({src, srcStep}, width, height, min, max);
 }
@@ -133,36 +130,36 @@ const float* FindFirstEqual32f(const float* row, uint32_t count, float value) {
   return row + IndexOf<1>(row, count, value);
 }
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void FindChannelValue32f(const float* channel, uint32_t count, const float* value, int32_t* index) {
-  *index = static_cast<int32_t>(IndexOf<Stride(kLayout)>(channel, count, *value));
+  *index = static_cast<int32_t>(IndexOf<kLayout.pixelStride>(channel, count, *value));
 }
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void SumImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, double* sum) {
-  std::fill_n(sum, Reported(kLayout), 0.0);
+  std::fill_n(sum, kLayout.processedChannels, 0.0);
   for (uint32_t y = 0; y < height; ++y) {
     Accumulator<kLayout, Sum> row;
     TakeRow(Plane{src, srcStep}.Row(y), width, row);
-    for (int k = 0; k < Reported(kLayout); ++k) sum[k] += row.Result(k);
+    for (int k = 0; k < kLayout.processedChannels; ++k) sum[k] += row.Result(k);
   }
 }
 
-template void MinImage32f<Layout::C1>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MinImage32f<Layout::C3>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MinImage32f<Layout::C4>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MinImage32f<Layout::AC4>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MaxImage32f<Layout::C3>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MaxImage32f<Layout::C4>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MaxImage32f<Layout::AC4>(const float*, int32_t, uint32_t, uint32_t, float*);
-template void MinMaxImage32f<Layout::C1>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
-template void MinMaxImage32f<Layout::C3>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
-template void MinMaxImage32f<Layout::C4>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
-template void MinMaxImage32f<Layout::AC4>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
-template void FindChannelValue32f<Layout::C3>(const float*, uint32_t, const float*, int32_t*);
-template void FindChannelValue32f<Layout::C4>(const float*, uint32_t, const float*, int32_t*);
-template void SumImage32f<Layout::C3>(const float*, int32_t, uint32_t, uint32_t, double*);
-template void SumImage32f<Layout::C4>(const float*, int32_t, uint32_t, uint32_t, double*);
-template void SumImage32f<Layout::AC4>(const float*, int32_t, uint32_t, uint32_t, double*);
+template void MinImage32f<kC1>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MinImage32f<kC3>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MinImage32f<kC4>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MinImage32f<kAC4>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MaxImage32f<kC3>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MaxImage32f<kC4>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MaxImage32f<kAC4>(const float*, int32_t, uint32_t, uint32_t, float*);
+template void MinMaxImage32f<kC1>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
+template void MinMaxImage32f<kC3>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
+template void MinMaxImage32f<kC4>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
+template void MinMaxImage32f<kAC4>(const float*, int32_t, uint32_t, uint32_t, float*, float*);
+template void FindChannelValue32f<kC3>(const float*, uint32_t, const float*, int32_t*);
+template void FindChannelValue32f<kC4>(const float*, uint32_t, const float*, int32_t*);
+template void SumImage32f<kC3>(const float*, int32_t, uint32_t, uint32_t, double*);
+template void SumImage32f<kC4>(const float*, int32_t, uint32_t, uint32_t, double*);
+template void SumImage32f<kAC4>(const float*, int32_t, uint32_t, uint32_t, double*);
 
 }  // namespace kroqw::primitives

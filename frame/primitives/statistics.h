@@ -7,26 +7,25 @@
 
 #include <cstdint>
 
+#include "frame/pixel_layout.h"
+
 namespace kroqw::primitives {
 
-// AC4 has four channels and reports three.
-enum class Layout { C1, C3, C4, AC4 };
-
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MinImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, float* min);
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MaxImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, float* max);
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MinMaxImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, float* min, float* max);
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MinVector32f(const float* src, uint32_t count, float* min) {
   MinImage32f<kLayout>(src, 0, count, 1, min);
 }
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void MaxVector32f(const float* src, uint32_t count, float* max) {
   MaxImage32f<kLayout>(src, 0, count, 1, max);
 }
@@ -41,11 +40,11 @@ void MaxIndexImage32f_C1(const float* src, int32_t srcStep, uint32_t width, uint
 const float* FindFirstEqual32f(const float* row, uint32_t count, float value);
 
 // The first of `count` pixels whose channel equals *value, or `count`. `channel` points into the first pixel.
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void FindChannelValue32f(const float* channel, uint32_t count, const float* value, int32_t* index);
 
 // Each row is summed in single precision, and the rows' sums in double.
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void SumImage32f(const float* src, int32_t srcStep, uint32_t width, uint32_t height, double* sum);
 
 }  // namespace kroqw::primitives

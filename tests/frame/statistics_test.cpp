@@ -38,7 +38,7 @@ std::vector<float> Channel(const Image& image, int k) {
   return samples;
 }
 
-template <Layout kLayout>
+template <PixelLayout kLayout>
 void ExpectStatistics(const Format& format, int reported) {
   ForEachImage(format, [&](const Image& image, const float* src, int step, int width, int height) {
     using Floats = std::array<float, 5>;
@@ -58,7 +58,7 @@ void ExpectStatistics(const Format& format, int reported) {
     EXPECT_EQ(take(max), most);
     MinImage32f<kLayout>(src, step, width, height, min.data());
     EXPECT_EQ(take(min), least);
-    if constexpr (kLayout != Layout::C1) {
+    if constexpr (kLayout != kC1) {
       MaxImage32f<kLayout>(src, step, width, height, max.data());
       EXPECT_EQ(take(max), most);
       MinVector32f<kLayout>(src, width, min.data());
@@ -68,7 +68,7 @@ void ExpectStatistics(const Format& format, int reported) {
       SumImage32f<kLayout>(src, step, width, height, sum.data());
       EXPECT_EQ(sum, total);
     }
-    if constexpr (kLayout == Layout::C3 || kLayout == Layout::C4) {
+    if constexpr (kLayout == kC3 || kLayout == kC4) {
       const auto last = Channel(image, reported - 1);
       for (const float value : {last[width / 2], last[width - 1], 0.5f}) {
         int32_t index;
@@ -80,10 +80,10 @@ void ExpectStatistics(const Format& format, int reported) {
 }
 
 TEST(Statistics, AgreeWithPlainLoops) {
-  ExpectStatistics<Layout::C1>(C1(k32f), 1);
-  ExpectStatistics<Layout::C3>(C3(k32f), 3);
-  ExpectStatistics<Layout::C4>(C4(k32f), 4);
-  ExpectStatistics<Layout::AC4>(AC4(k32f), 3);
+  ExpectStatistics<kC1>(C1(k32f), 1);
+  ExpectStatistics<kC3>(C3(k32f), 3);
+  ExpectStatistics<kC4>(C4(k32f), 4);
+  ExpectStatistics<kAC4>(AC4(k32f), 3);
 }
 
 TEST(Statistics, FindTheFirstExtreme) {
@@ -112,7 +112,7 @@ TEST(Statistics, SumEvenAndOddPixelsApartAndRowsInDouble) {
   // In one single-precision sum, the 1 would vanish beside 2^24.
   const float samples[2][3][4] = {{{0x1p24f}, {1}, {-0x1p24f}}, {{0x1p24f}}};
   double sum[4];
-  SumImage32f<Layout::C4>(samples[0][0], sizeof samples[0], 3, 2, sum);
+  SumImage32f<kC4>(samples[0][0], sizeof samples[0], 3, 2, sum);
   EXPECT_EQ(sum[0], 0x1p24 + 1);
 }
 
