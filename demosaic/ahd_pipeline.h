@@ -96,7 +96,7 @@ class Pipeline {
     }
     SampleRow& source = source_[y];
     ForEachBlock([&](ptrdiff_t block) {
-      const auto [even, odd] = Arithmetic::LoadBlock(line + block * kPairBlock);
+      const auto [even, odd] = LoadPairsInWords(line + block * kPairBlock);
       source.Put(block, 0, even);
       source.Put(block, 1, odd);
     });
@@ -219,7 +219,7 @@ class Pipeline {
         return MakeArray<3>([&](int k) { return Select(isHorizontal, h[k], v[k]); });
       };
       Sample partial[3 * kPairBlock];
-      Arithmetic::StoreBlock(count == kPairBlock ? dst + 3 * x : partial, {chosen(0), chosen(1)});
+      StorePixelPairs(count == kPairBlock ? dst + 3 * x : partial, {chosen(0), chosen(1)});
       if (count < kPairBlock) CopySamples(dst + 3 * x, partial, 3 * count);
     }
     if (tile_.columns.end < region_.columns.end) lastChoices_[y - kReach] = leftIsVertical;

@@ -10,26 +10,8 @@ using namespace kroqw::demosaic;
 
 namespace {
 
-// A vector of samples as its even and its odd ones, and back.
-
-Pairs<I16x8> LoadPairs(const uint8_t* from) { return LoadSamplePairs(from); }
-
-Pairs<I32x4> LoadPairs(const uint16_t* from) {
-  const auto pairs = Load<U32x4>(from);
-  return {As<I32x4>(pairs & 0xffff), As<I32x4>(pairs >> 16)};
-}
-
 template <class T>
 using BgrxRow = PackedRow<T, 3, Bgr, Fourth::Kept>;
-
-void StorePairs(BgrxRow<uint8_t> row, const PixelPairs<>& pairs) { row.StorePairs(0, pairs); }
-
-void StorePairs(BgrxRow<uint16_t> row, const Pairs<Pixel<I32x4>>& pairs) {
-  row.Store(0, MakeArray<3>([&](int k) {
-              return Narrow<uint16_t>(InterleaveLow(pairs.even[k], pairs.odd[k]),
-                                      InterleaveHigh(pairs.even[k], pairs.odd[k]));
-            }));
-}
 
 // Makes channels 0 to 2 of pixels whose windows lie inside the image.
 template <class T>
@@ -63,12 +45,12 @@ class DemosaicVNGInterior {
   [[gnu::noinline]] KROQW_FLATTEN void MakeBlock(ptrdiff_t x, ptrdiff_t y, T* dst) const {
     // Pairs are loaded at even distances only, which keeps the loads within the windows of the block.
     const auto even = [&](int dx, int dy) {
-      const auto pairs = LoadPairs(src_.Row(y + dy) + x + (dx & ~1));
+      const auto pairs = LoadSamplePairs(src_.Row(y + dy) + x + (dx & ~1));
       return dx & 1 ? pairs.odd : pairs.even;
     };
     const auto odd = [&](int dx, int dy) { return even(dx + 1, dy); };
     const auto evenColours = vng::Interpolate<kGreenFirst>(even), oddColours = vng::Interpolate<!kGreenFirst>(odd);
-    StorePairs(BgrxRow<T>{dst}, {Finished(evenColours, y), Finished(oddColours, y)});
+    BgrxRow<T>{dst}.StorePairs(0, {Finished(evenColours, y), Finished(oddColours, y)});
   }
 
   // In R, G, B order and scaled.

@@ -5,7 +5,8 @@
 //
 //   Get(x), Put(x, pixel)                 one pixel
 //   Load(x), Store(x, channels)           kLanes<Sample> pixels, one channel a vector
-//   LoadPairs(x), StorePairs(x, pairs)    kPairBlock 8-bit pixels in 16-bit lanes; the store saturates
+//   LoadPairs(x), StorePairs(x, pairs)    kPairBlock 8-bit pixels in 16-bit lanes; the store saturates, and also takes
+//                                         8 16-bit pixels of a packed row in 32-bit lanes
 //   Stream(x, channels)                   Store past the cache, at an aligned address; the caller owes a StoreFence
 #pragma once
 
@@ -105,6 +106,14 @@ struct PackedRow {
 
   void StorePairs(ptrdiff_t x, const PixelPairs<kChannels>& pairs) const {
     Write(x, WordsOf(PixelPairs<kStride>{ToMemory(pairs.even), ToMemory(pairs.odd)}));
+  }
+
+  // Eight 16-bit pixels as pairs in 32-bit lanes. The store saturates.
+  void StorePairs(ptrdiff_t x, const Pairs<Pixel<I32x4, kChannels>>& pairs) const requires(sizeof(Sample) == 2) {
+    Store(x, MakeArray<kChannels>([&](int k) {
+            return Narrow<Sample>(InterleaveLow(pairs.even[k], pairs.odd[k]),
+                                  InterleaveHigh(pairs.even[k], pairs.odd[k]));
+          }));
   }
 
  private:

@@ -45,23 +45,29 @@ template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
 inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
   const auto parts = std::tuple{wide_lanes::AllParts<W, kHow>(arguments)...};
   constexpr size_t kParts = std::tuple_size_v<std::tuple_element_t<0, decltype(parts)>>;
-  const auto results = MakeArray<kParts / kBatch>([&](int g) {
+  const auto call = [&](int g) {
     return std::apply([&](const auto&... p) { return kernel(wide_lanes::Group<kBatch>(p, g)...); }, parts);
-  });
-  const auto part = [&](int k, int p) {
-    if constexpr (kBatch == 1) {
-      return results[p][k];
-    } else {
-      return results[p / kBatch][k].parts[p % kBatch];
-    }
   };
-  constexpr size_t kResults = std::tuple_size_v<typename decltype(results)::value_type>;
-  constexpr size_t kEach = sizeof(LaneOf<decltype(part(0, 0))>) / sizeof(T), kVectors = kParts / kEach;
-  const auto vectors = MakeArray<kVectors>([&](int v) {
-    return MakeArray<kResults>(
-        [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return part(k, kEach * v + p); })); });
-  });
-  return vectors;
+  using Result = decltype(call(0));
+  constexpr size_t kResults = std::tuple_size_v<Result>;
+
+  if constexpr (kBatch == 1) {
+    // Each vector of T is joined as soon as the kernel has given its parts, which keeps fewer vectors live.
+    constexpr size_t kEach = sizeof(LaneOf<typename Result::value_type>) / sizeof(T);
+    return MakeArray<kParts / kEach>([&](int v) {
+      const auto results = MakeArray<kEach>([&](int p) { return call(kEach * v + p); });
+      return MakeArray<kResults>(
+          [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return results[p][k]; })); });
+    });
+  } else {
+    const auto results = MakeArray<kParts / kBatch>(call);
+    const auto part = [&](int k, int p) { return results[p / kBatch][k].parts[p % kBatch]; };
+    constexpr size_t kEach = sizeof(LaneOf<decltype(part(0, 0))>) / sizeof(T);
+    return MakeArray<kParts / kEach>([&](int v) {
+      return MakeArray<kResults>(
+          [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return part(k, kEach * v + p); })); });
+    });
+  }
 }
 
 // The same for a kernel of pixels, on the channels of `pixel`.

@@ -9,17 +9,6 @@ struct Arithmetic16u {
   using Sample = uint16_t;
   using ChromaLanes = I32x8;
 
-  static Pairs<U16x8> LoadBlock(const Sample* from) {
-    const auto [even, odd] = LoadInterleaved<Sample, 2>(from);
-    return {even, odd};
-  }
-
-  static void StoreBlock(Sample* to, const Pairs<Pixel<U16x8>>& rgb) {
-    StoreInterleaved(to, MakeArray<3>([&](int k) { return InterleaveLow(rgb.even[k], rgb.odd[k]); }));
-    StoreInterleaved(to + 3 * kLanes<Sample>,
-                     MakeArray<3>([&](int k) { return InterleaveHigh(rgb.even[k], rgb.odd[k]); }));
-  }
-
   // green + floor(mean of `colours` - mean of `greens`), limited to the range of a sample.
   template <size_t kCount>
   static U16x8 EstimateColour(U16x8 green, const std::array<U16x8, kCount>& colours,

@@ -9,16 +9,6 @@ struct Arithmetic8u {
   using Sample = uint8_t;
   using ChromaLanes = I16x8;
 
-  static Pairs<U16x8> LoadBlock(const Sample* from) {
-    const auto [even, odd] = LoadSamplePairs(from);
-    return {As<U16x8>(even), As<U16x8>(odd)};
-  }
-
-  static void StoreBlock(Sample* to, const Pairs<Pixel<U16x8>>& rgb) {
-    const auto& [even, odd] = rgb;
-    StoreInterleaved(to, Pixel<U16x8>{even[0] | even[1] << 8, even[2] | odd[0] << 8, odd[1] | odd[2] << 8});
-  }
-
   // green + floor(mean of `colours` - mean of `greens`), limited to the range of a sample.
   template <size_t kCount>
   static U16x8 EstimateColour(U16x8 green, const std::array<U16x8, kCount>& colours,

@@ -18,10 +18,30 @@ struct Pairs {
 template <size_t kChannels = 3>
 using PixelPairs = Pairs<Pixel<I16x8, kChannels>>;
 
+// Samples of one plane in lanes twice as wide: sixteen bytes in 16-bit lanes, or eight 16-bit samples in 32-bit ones.
 inline Pairs<I16x8> LoadSamplePairs(const uint8_t* from) {
   const auto bytes = Load<U8x16>(from);
   return {EvenBytes(bytes), OddBytes(bytes)};
 }
+
+// Sixteen samples of one plane, the even ones and the odd ones, in 16-bit lanes whatever their size.
+inline Pairs<U16x8> LoadPairsInWords(const uint8_t* from) {
+  const auto [even, odd] = LoadSamplePairs(from);
+  return {As<U16x8>(even), As<U16x8>(odd)};
+}
+
+inline Pairs<U16x8> LoadPairsInWords(const uint16_t* from) {
+  const auto [even, odd] = LoadInterleaved<uint16_t, 2>(from);
+  return {even, odd};
+}
+
+// The two 16-bit halves of each 32-bit word.
+inline Pairs<I32x4> SamplePairs(U32x4 words) { return {As<I32x4>(words & 0xffff), As<I32x4>(words >> 16)}; }
+
+inline Pairs<I32x4> LoadSamplePairs(const uint16_t* from) { return SamplePairs(Load<U32x4>(from)); }
+
+// The inverse of SamplePairs, for lanes within 0..65535.
+inline U32x4 JoinSamplePairs(I32x4 even, I32x4 odd) { return As<U32x4>(even) | As<U32x4>(odd) << 16; }
 
 // Byte pairs (low, high), each limited to 0..255.
 inline U16x8 JoinBytes(I16x8 low, I16x8 high) {
@@ -35,6 +55,19 @@ inline PixelPairs<kChannels> LoadPixelPairs(const uint8_t* from) {
   const auto words = LoadInterleaved<uint16_t, kChannels>(from);
   const auto byte = [&](int k) { return k % 2 == 0 ? EvenBytes(words[k / 2]) : OddBytes(words[k / 2]); };
   return {MakeArray<kChannels>(byte), MakeArray<kChannels>([&](int k) { return byte(kChannels + k); })};
+}
+
+// Three-channel pixels from pairs whose samples lie within 0..255 already, which spares the packs of WordsOf.
+inline void StorePixelPairs(uint8_t* to, const Pairs<Pixel<U16x8>>& pairs) {
+  const auto& [even, odd] = pairs;
+  StoreInterleaved(to, Pixel<U16x8>{even[0] | even[1] << 8, even[2] | odd[0] << 8, odd[1] | odd[2] << 8});
+}
+
+// Sixteen three-channel pixels of 16-bit samples, from pairs in the samples' own lanes.
+inline void StorePixelPairs(uint16_t* to, const Pairs<Pixel<U16x8>>& pairs) {
+  StoreInterleaved(to, MakeArray<3>([&](int k) { return InterleaveLow(pairs.even[k], pairs.odd[k]); }));
+  StoreInterleaved(to + 3 * kLanes<uint16_t>,
+                   MakeArray<3>([&](int k) { return InterleaveHigh(pairs.even[k], pairs.odd[k]); }));
 }
 
 // The 16-bit words of each pair, every sample limited to 0..255.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/simd/levels.h"
+#include "frame/simd/pairs.h"
 #include "models/driver.h"
 
 namespace kroqw::models::linear {
@@ -11,7 +12,8 @@ inline constexpr float kTopLevel = 65535;
 // The way (see frame/walk.h) of kernels from Pixel<float> to int32_t and from Pixel<F32x4> to I32x4. A kernel keeps its
 // results within 0..65535 itself: most need no clamp, and then two samples join with a shift and an or.
 //
-// Samples move in 32-bit words of two, which a mask and a shift take apart. Nothing ever shuffles 16-bit lanes.
+// Samples move in 32-bit words of two, which SamplePairs takes apart. Nothing ever shuffles 16-bit lanes. The way stays
+// in the family because its join has no clamp, which only the ranges of these kernels allow.
 class InLevels {
  public:
   template <class Src, class Dst>
@@ -29,8 +31,10 @@ class InLevels {
   template <class T, class Dst>
   static void VectorStep(const PackedRow<const T, 3>& from, const Dst& to, ptrdiff_t x, const auto& kernel) {
     const auto words = LoadInterleaved<uint32_t, 3>(from.samples + 3 * x);
-    const auto even = kernel(Pixel<F32x4>{Low<T>(words[0]), High<T>(words[0]), Low<T>(words[1])});
-    const auto odd = kernel(Pixel<F32x4>{High<T>(words[1]), Low<T>(words[2]), High<T>(words[2])});
+    const auto [a0, b0] = Levels<T>(words[0]);
+    const auto [c0, a1] = Levels<T>(words[1]);
+    const auto [b1, c1] = Levels<T>(words[2]);
+    const auto even = kernel(Pixel<F32x4>{a0, b0, c0}), odd = kernel(Pixel<F32x4>{a1, b1, c1});
     if constexpr (Dst::kChannels == 1) {
       Store(to.samples + x, Join<T>(even[0], odd[0]));
     } else {
@@ -45,7 +49,8 @@ class InLevels {
                          const auto& kernel) {
     const auto convert = [&](ptrdiff_t first) {
       const auto words = LoadInterleaved<uint32_t, 2>(from.samples + 4 * first);
-      return kernel(Pixel<F32x4>{Low<T>(words[0]), High<T>(words[0]), Low<T>(words[1])});
+      const auto [a, b] = Levels<T>(words[0]);
+      return kernel(Pixel<F32x4>{a, b, Levels<T>(words[1]).even});
     };
     if constexpr (Dst::kChannels == 1) {
       Store(to.samples + x, SamplesOfLevels<T>(convert(x)[0], convert(x + 4)[0]));
@@ -64,16 +69,13 @@ class InLevels {
   static constexpr uint32_t kSignBits = 0x10001u * kZeroLevel<T>;
 
   template <class T>
-  static F32x4 Low(U32x4 words) {
-    return ToFloat(As<I32x4>((words ^ kSignBits<T>)&0xffff));
-  }
-  template <class T>
-  static F32x4 High(U32x4 words) {
-    return ToFloat(As<I32x4>((words ^ kSignBits<T>) >> 16));
+  static Pairs<F32x4> Levels(U32x4 words) {
+    const auto [even, odd] = SamplePairs(words ^ kSignBits<T>);
+    return {ToFloat(even), ToFloat(odd)};
   }
   template <class T>
   static U32x4 Join(I32x4 low, I32x4 high) {
-    return (As<U32x4>(low) | As<U32x4>(high) << 16) ^ kSignBits<T>;
+    return JoinSamplePairs(low, high) ^ kSignBits<T>;
   }
 };
 

@@ -1,4 +1,5 @@
-// 8-bit pixels four to a vector, each in a 32-bit lane. Masks make of that the pairs that MulAddPairs wants.
+// 8-bit pixels four to a vector, each in a 32-bit lane. Masks make of that the pairs that MulAddPairs wants. The way
+// stays in the family: only its XYZ kernels take whole pixels a lane.
 #pragma once
 
 #include "frame/ways.h"
@@ -10,9 +11,11 @@ namespace kroqw::models::linear {
 struct BytesInQuads : BytesInWords {
   static void VectorStep(const PackedRow<const uint8_t, 3, Rgb, Fourth::Kept>& from, const auto& to, ptrdiff_t x,
                          const auto& kernel) {
+    // Eight pixels narrow to 16 bits before the next eight, which keeps fewer vectors live.
     const auto eight = [&](ptrdiff_t first) {
       const uint8_t* pixels = from.samples + 4 * first;
-      return Joined(kernel(Load<U32x4>(pixels)), kernel(Load<U32x4>(pixels + 16)));
+      const auto quads = std::array{Load<U32x4>(pixels), Load<U32x4>(pixels + 16)};
+      return ThroughWideLanes<int16_t, Saturation::ToType, uint32_t>(kernel, quads)[0];
     };
     const auto low = eight(x), high = eight(x + 8);
     to.Store(x, MakeArray<3>([&](int k) { return Narrow<uint8_t>(low[k], high[k]); }));
@@ -25,14 +28,10 @@ struct BytesInQuads : BytesInWords {
       const U32x4 lanes = Pick<0, 3, 0, 3>(Load<U32x4>(first), Load<U32x4>(first + 6));
       return Pick<0, 2, 1, 3>(lanes, lanes);
     };
-    // The last odd pixel may have no byte after it.
-    to.StorePairs(x,
-                  {Joined(kernel(gather(0)), kernel(gather(24))), Joined(kernel(gather(3)), kernel(gather(26) >> 8))});
-  }
-
- private:
-  static Pixel<I16x8> Joined(const Pixel<I32x4>& low, const Pixel<I32x4>& high) {
-    return MakeArray<3>([&](int k) { return Narrow<int16_t>(low[k], high[k]); });
+    // The even pixels, then the odd. The last odd pixel may have no byte after it.
+    const auto quads = std::array{gather(0), gather(24), gather(3), gather(26) >> 8};
+    const auto [even, odd] = ThroughWideLanes<int16_t, Saturation::ToType, uint32_t>(kernel, quads);
+    to.StorePairs(x, {even, odd});
   }
 };
 
