@@ -2,6 +2,7 @@
 // lanes that hold its lanes in order, part k lanes k n to k n + n - 1 for n lanes a part.
 #pragma once
 
+#include "frame/simd/arithmetic.h"
 #include "frame/simd/levels.h"
 
 namespace kroqw {
