@@ -11,26 +11,31 @@ namespace kroqw {
 
 namespace wide_lanes {
 
-// The parts of a vector of samples, of an array of them (columns one after another), or of parts widened already.
-template <class W, Saturation kHow>
-inline auto AllParts(Vector auto samples) {
-  return PartsOf<W, kHow>(samples);
+// Part kPart of an argument: of a vector of samples, of an array of them (columns one after another), or of parts
+// widened already. Each part is made where the kernel takes it, which keeps fewer vectors live.
+template <class W, Saturation kHow, int kPart>
+inline auto Part(Vector auto samples) {
+  return PartOf<W, kHow, kPart>(samples);
 }
 
-template <class W, Saturation kHow, Vector V, size_t kCount>
-inline auto AllParts(const std::array<V, kCount>& vectors) {
-  constexpr size_t kEach = std::tuple_size_v<decltype(PartsOf<W, kHow>(V{}))>;
-  const auto parts = MakeArray<kCount>([&](int k) { return PartsOf<W, kHow>(vectors[k]); });
-  return MakeArray<kCount * kEach>([&](int k) { return parts[k / kEach][k % kEach]; });
+template <class W, Saturation kHow, int kPart, Vector V, size_t kCount>
+inline auto Part(const std::array<V, kCount>& vectors) {
+  return PartOf<W, kHow, kPart % kPartsOf<W, V>>(vectors[kPart / kPartsOf<W, V>]);
 }
 
-// Parts kBatch g to kBatch g + kBatch - 1, as one vector or as a Batch.
-template <int kBatch, class V, size_t kCount>
-inline auto Group(const std::array<V, kCount>& parts, int g) {
+template <class W, class Argument>
+inline constexpr int kPartCount = kPartsOf<W, Argument>;
+
+template <class W, Vector V, size_t kCount>
+inline constexpr int kPartCount<W, std::array<V, kCount>> = kCount* kPartsOf<W, V>;
+
+// Parts kBatch kGroup to kBatch kGroup + kBatch - 1, as one vector or as a Batch.
+template <class W, Saturation kHow, int kBatch, int kGroup>
+inline auto Group(const auto& argument) {
   if constexpr (kBatch == 1) {
-    return parts[g];
+    return Part<W, kHow, kGroup>(argument);
   } else {
-    return Batch<V, kBatch>(MakeArray<kBatch>([&](int k) { return parts[kBatch * g + k]; }));
+    return Batch(MakeArray<kBatch>([&](auto k) { return Part<W, kHow, kBatch * kGroup + k>(argument); }));
   }
 }
 
@@ -43,19 +48,17 @@ inline auto Group(const std::array<V, kCount>& parts, int g) {
 // that the results fill.
 template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
 inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
-  const auto parts = std::tuple{wide_lanes::AllParts<W, kHow>(arguments)...};
-  constexpr size_t kParts = std::tuple_size_v<std::tuple_element_t<0, decltype(parts)>>;
-  const auto call = [&](int g) {
-    return std::apply([&](const auto&... p) { return kernel(wide_lanes::Group<kBatch>(p, g)...); }, parts);
-  };
-  using Result = decltype(call(0));
+  constexpr int kParts = std::max({wide_lanes::kPartCount<W, std::decay_t<decltype(arguments)>>...});
+  static_assert(((wide_lanes::kPartCount<W, std::decay_t<decltype(arguments)>> == kParts) && ...));
+  const auto call = [&](auto g) { return kernel(wide_lanes::Group<W, kHow, kBatch, g>(arguments)...); };
+  using Result = decltype(call(std::integral_constant<int, 0>{}));
   constexpr size_t kResults = std::tuple_size_v<Result>;
 
   if constexpr (kBatch == 1) {
     // Each vector of T is joined as soon as the kernel has given its parts, which keeps fewer vectors live.
     constexpr size_t kEach = sizeof(LaneOf<typename Result::value_type>) / sizeof(T);
-    return MakeArray<kParts / kEach>([&](int v) {
-      const auto results = MakeArray<kEach>([&](int p) { return call(kEach * v + p); });
+    return MakeArray<kParts / kEach>([&](auto v) {
+      const auto results = MakeArray<kEach>([&](auto p) { return call(std::integral_constant<int, kEach * v + p>{}); });
       return MakeArray<kResults>(
           [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return results[p][k]; })); });
     });

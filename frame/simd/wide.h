@@ -14,22 +14,31 @@ enum class Saturation {
   None,      // results keep their low 16 bits, as a cast to int16_t keeps them
 };
 
-// The parts of `v` in lanes of type W. Unsigned lanes widen with zeros, signed ones with their sign.
-template <class W, Saturation kHow, Vector V>
-inline auto PartsOf(V v) {
+// How many parts of W a vector of samples fills.
+template <class W, Vector V>
+inline constexpr int kPartsOf = sizeof(W) / sizeof(LaneOf<V>);
+
+// Part kPart of `v` in lanes of type W. Unsigned lanes widen with zeros, signed ones with their sign.
+template <class W, Saturation kHow, int kPart, Vector V>
+inline auto PartOf(V v) {
+  static_assert(kPart < kPartsOf<W, V>);
   using T = LaneOf<V>;
   if constexpr (sizeof(W) == sizeof(T)) {
-    return std::array{v};
+    return v;
   } else if constexpr (kHow == Saturation::ToLevels && sizeof(T) == 2) {
-    return PartsOf<W, Saturation::ToType>(LevelsOfSamples(v));
+    return PartOf<W, Saturation::ToType, kPart>(LevelsOfSamples(v));
   } else if constexpr (sizeof(W) == 2 * sizeof(T)) {
-    return std::array{WidenLow(v), WidenHigh(v)};
+    return kPart == 0 ? WidenLow(v) : WidenHigh(v);
   } else {
     static_assert(sizeof(W) == 4 && sizeof(T) == 1);
-    const auto [low, high] = PartsOf<int16_t, kHow>(v);
-    return std::array{WidenLow(As<U16x8>(low)), WidenHigh(As<U16x8>(low)), WidenLow(As<U16x8>(high)),
-                      WidenHigh(As<U16x8>(high))};
+    return PartOf<W, kHow, kPart % 2>(As<U16x8>(PartOf<int16_t, kHow, kPart / 2>(v)));
   }
+}
+
+// All the parts of `v`, in order.
+template <class W, Saturation kHow, Vector V>
+inline auto PartsOf(V v) {
+  return MakeArray<kPartsOf<W, V>>([&](auto k) { return PartOf<W, kHow, k>(v); });
 }
 
 // The samples of type T whose parts these are.
