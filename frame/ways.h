@@ -1,6 +1,7 @@
 // The common ways (see walk.h) between rows and a kernel's lanes.
 #pragma once
 
+#include <algorithm>
 #include <tuple>
 
 #include "frame/simd/batch.h"
@@ -27,7 +28,7 @@ template <class W, class Argument>
 inline constexpr int kPartCount = kPartsOf<W, Argument>;
 
 template <class W, Vector V, size_t kCount>
-inline constexpr int kPartCount<W, std::array<V, kCount>> = kCount* kPartsOf<W, V>;
+inline constexpr int kPartCount<W, std::array<V, kCount>> = static_cast<int>(kCount) * kPartsOf<W, V>;
 
 // Parts kBatch kGroup to kBatch kGroup + kBatch - 1, as one vector or as a Batch.
 template <class W, Saturation kHow, int kBatch, int kGroup>
@@ -64,11 +65,14 @@ inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
     });
   } else {
     const auto results = MakeArray<kParts / kBatch>(call);
-    const auto part = [&](int k, int p) { return results[p / kBatch][k].parts[p % kBatch]; };
-    constexpr size_t kEach = sizeof(LaneOf<decltype(part(0, 0))>) / sizeof(T);
-    return MakeArray<kParts / kEach>([&](int v) {
-      return MakeArray<kResults>(
-          [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return part(k, kEach * v + p); })); });
+    constexpr size_t kEach = sizeof(LaneOf<decltype(results[0][0].parts[0])>) / sizeof(T);
+    return MakeArray<kParts / kEach>([&](auto v) {
+      return MakeArray<kResults>([&](int k) {
+        return Joined<T, kHow>(MakeArray<kEach>([&](auto p) {
+          constexpr int kPart = kEach * v + p;
+          return results[kPart / kBatch][k].parts[kPart % kBatch];
+        }));
+      });
     });
   }
 }

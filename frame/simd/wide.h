@@ -27,11 +27,10 @@ inline auto PartOf(V v) {
     return v;
   } else if constexpr (kHow == Saturation::ToLevels && sizeof(T) == 2) {
     return PartOf<W, Saturation::ToType, kPart>(LevelsOfSamples(v));
-  } else if constexpr (sizeof(W) == 2 * sizeof(T)) {
-    return kPart == 0 ? WidenLow(v) : WidenHigh(v);
+  } else if constexpr (sizeof(W) == 4) {
+    return Quad<kPart>(v);
   } else {
-    static_assert(sizeof(W) == 4 && sizeof(T) == 1);
-    return PartOf<W, kHow, kPart % 2>(As<U16x8>(PartOf<int16_t, kHow, kPart / 2>(v)));
+    return kPart == 0 ? WidenLow(v) : WidenHigh(v);
   }
 }
 
