@@ -38,20 +38,6 @@ auto RedOrBlueSite(auto at) {
   return std::array{at(0, 0), green, AverageOfFour(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1))};
 }
 
-// Stores the even pixels of `even` and the odd pixels of `odd`. The six samples of a pair go as three of double width,
-// so the masks that pick them also begin to interleave them.
-template <ChannelOrder kOrder, class T>
-void StoreAlternately(T* to, Pixel<Vec<T>> even, Pixel<Vec<T>> odd) {
-  if constexpr (kOrder == Bgr) std::swap(even[0], even[2]), std::swap(odd[0], odd[2]);
-  using Double = Vec<interleave::Unsigned<2 * sizeof(T)>>;
-  using Halves = interleave::Halves<Double>;
-  const auto e = AllAs<Double>(even), o = AllAs<Double>(odd);
-  const Double first = (e[0] & Halves::kLow) | (e[1] << Halves::kBits);
-  const Double second = (e[2] & Halves::kLow) | (o[0] & Halves::kHigh);
-  const Double third = (o[1] >> Halves::kBits) | (o[2] & Halves::kHigh);
-  StoreInterleaved(to, std::array{first, second, third});
-}
-
 // Reflects an index at the ends of 0 .. size - 1. The mirror image of a pixel has the colour of that pixel.
 ptrdiff_t Before(ptrdiff_t index) { return index > 0 ? index - 1 : 1; }
 ptrdiff_t After(ptrdiff_t index, ptrdiff_t size) { return index + 1 < size ? index + 1 : size - 2; }
@@ -78,11 +64,10 @@ KROQW_FLATTEN void MakeRow(Plane<const T> src, ImageSize size, Pattern pattern, 
   // Both kinds of site are computed in every lane, which is cheaper than sorting the samples.
   const auto block = [&](ptrdiff_t x) {
     const auto at = [&](int dx, int dy) { return Load<Vec<T>>(row(dy) + x + dx); };
-    T* const to = dst.samples + 3 * (x - columns.begin);
     if (pattern.IsGreen(x, y)) {
-      StoreAlternately<kOrder>(to, GreenSite(at), RedOrBlueSite<kRule>(at));
+      dst.StoreAlternately(x - columns.begin, GreenSite(at), RedOrBlueSite<kRule>(at));
     } else {
-      StoreAlternately<kOrder>(to, RedOrBlueSite<kRule>(at), GreenSite(at));
+      dst.StoreAlternately(x - columns.begin, RedOrBlueSite<kRule>(at), GreenSite(at));
     }
   };
 

@@ -7,6 +7,7 @@
 //   Load(x), Store(x, channels)           kLanes<Sample> pixels, one channel a vector
 //   LoadPairs(x), StorePairs(x, pairs)    kPairBlock 8-bit pixels in 16-bit lanes; the store saturates, and also takes
 //                                         8 16-bit pixels of a packed row in 32-bit lanes
+//   StoreAlternately(x, even, odd)        Store of the even pixels of one set of channels and the odd of another
 //   Stream(x, channels)                   Store past the cache, at an aligned address; the caller owes a StoreFence
 #pragma once
 
@@ -106,6 +107,12 @@ struct PackedRow {
 
   void StorePairs(ptrdiff_t x, const PixelPairs<kChannels>& pairs) const {
     Write(x, WordsOf(PixelPairs<kStride>{ToMemory(pairs.even), ToMemory(pairs.odd)}));
+  }
+
+  // kLanes<Sample> pixels: the even ones of `even` and the odd ones of `odd`.
+  void StoreAlternately(ptrdiff_t x, const Pixel<Vec<Sample>, kChannels>& even,
+                        const Pixel<Vec<Sample>, kChannels>& odd) const requires(kStride == 3) {
+    kroqw::StoreAlternately(At(x), ToMemory(even), ToMemory(odd));
   }
 
   // Eight 16-bit pixels as pairs in 32-bit lanes. The store saturates.

@@ -70,6 +70,19 @@ inline void StorePixelPairs(uint16_t* to, const Pairs<Pixel<U16x8>>& pairs) {
                    MakeArray<3>([&](int k) { return InterleaveHigh(pairs.even[k], pairs.odd[k]); }));
 }
 
+// Three-channel pixels: the even ones of `even` and the odd ones of `odd`. The six samples of a pair go as three of
+// double width, so the masks that pick them also begin to interleave them.
+template <Vector V>
+inline void StoreAlternately(LaneOf<V>* to, const Pixel<V>& even, const Pixel<V>& odd) {
+  using Double = Vec<interleave::Unsigned<2 * sizeof(LaneOf<V>)>>;
+  using Halves = interleave::Halves<Double>;
+  const auto e = AllAs<Double>(even), o = AllAs<Double>(odd);
+  const Double first = (e[0] & Halves::kLow) | (e[1] << Halves::kBits);
+  const Double second = (e[2] & Halves::kLow) | (o[0] & Halves::kHigh);
+  const Double third = (o[1] >> Halves::kBits) | (o[2] & Halves::kHigh);
+  StoreInterleaved(to, std::array{first, second, third});
+}
+
 // The 16-bit words of each pair, every sample limited to 0..255.
 template <size_t kChannels>
 inline std::array<U16x8, kChannels> WordsOf(const PixelPairs<kChannels>& pairs) {

@@ -54,10 +54,12 @@ struct InBatches {
   static void VectorStep(const SrcRow& from, const DstRow& to, ptrdiff_t x, const auto& kernel) {
     using In = typename SrcRow::Sample;
     if constexpr (sizeof(In) == 1 && sizeof(typename DstRow::Sample) == 1) {
-      const auto [even, odd] = from.LoadPairs(x);
-      const auto words = MakeArray<3>([&](int k) { return std::array{As<U16x8>(even[k]), As<U16x8>(odd[k])}; });
-      const auto pairs = PixelThroughWideLanes<int16_t, Saturation::ToType, int32_t, kParts>(kernel, words);
-      to.StorePairs(x, {pairs[0], pairs[1]});
+      const auto pairs = from.LoadPairs(x);
+      const auto words = MakeArray<3>([&](int k) {
+        return std::array{As<U16x8>(pairs.even[k]), As<U16x8>(pairs.odd[k])};
+      });
+      const auto results = PixelThroughWideLanes<int16_t, Saturation::ToType, int32_t, kParts>(kernel, words);
+      to.StorePairs(x, {results[0], results[1]});
     } else {
       StepThroughWideLanes<Wide<In>, Saturation::ToLevels, kParts, kParts>(from, to, x, kernel);
     }

@@ -23,21 +23,21 @@ constexpr int32_t kEdges[] = {INT32_MIN, INT32_MIN + 32768,
                               65535,     65536,
                               INT32_MAX};
 
-// Lanes of W from kEdges, from `first` on and around again.
+// Lanes of W from kEdges, from `first` on and around again, none below `floor`.
 template <class W>
-Vec<W> EdgesFrom(int first) {
-  return As<Vec<W>>(
-      MakeArray<kLanes<W>>([&](int k) -> W { return static_cast<W>(kEdges[(first + k) % std::size(kEdges)]); }));
+Vec<W> EdgesFrom(int first, int32_t floor = INT32_MIN) {
+  return As<Vec<W>>(MakeArray<kLanes<W>>(
+      [&](int k) -> W { return static_cast<W>(std::max(kEdges[(first + k) % std::size(kEdges)], floor)); }));
 }
 
 template <class T, Saturation kHow, class W, size_t kParts>
 void ExpectLaneByLane() {
+  constexpr int32_t kFloor = kHow == Saturation::ToLevels ? INT32_MIN + 32768 : INT32_MIN;
   for (int first = 0; first < static_cast<int>(std::size(kEdges)); ++first) {
-    const auto parts = MakeArray<kParts>([&](int p) { return EdgesFrom<W>(first + p * kLanes<W>); });
+    const auto parts = MakeArray<kParts>([&](int p) { return EdgesFrom<W>(first + p * kLanes<W>, kFloor); });
     const Vec<T> joined = Joined<T, kHow>(parts);
     for (int k = 0; k < kLanes<T>; ++k) {
       const W lane = parts[k / kLanes<W>][k % kLanes<W>];
-      if (kHow == Saturation::ToLevels && lane < INT32_MIN + 32768) continue;
       EXPECT_EQ(joined[k], (Joined<T, kHow>(lane))) << "lane " << k << " from " << lane;
     }
   }
