@@ -110,9 +110,10 @@ struct PackedRow {
   }
 
   // kLanes<Sample> pixels: the even ones of `even` and the odd ones of `odd`.
-  void StoreAlternately(ptrdiff_t x, const Pixel<Vec<Sample>, kChannels>& even,
-                        const Pixel<Vec<Sample>, kChannels>& odd) const requires(kStride == 3) {
-    kroqw::StoreAlternately(At(x), ToMemory(even), ToMemory(odd));
+  void StoreAlternately(ptrdiff_t x, Pixel<Vec<Sample>, kChannels> even, Pixel<Vec<Sample>, kChannels> odd) const
+      requires(kStride == 3) {
+    if constexpr (kOrder == Bgr) std::swap(even[0], even[2]), std::swap(odd[0], odd[2]);
+    kroqw::StoreAlternately(At(x), even, odd);
   }
 
   // Eight 16-bit pixels as pairs in 32-bit lanes. The store saturates.
