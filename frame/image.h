@@ -7,7 +7,8 @@
 //   Load(x), Store(x, channels)           kLanes<Sample> pixels, one channel a vector
 //   LoadPairs(x), StorePairs(x, pairs)    kPairBlock 8-bit pixels in 16-bit lanes; the store saturates, and also takes
 //                                         8 16-bit pixels of a packed row in 32-bit lanes
-//   StoreAlternately(x, even, odd)        Store of the even pixels of one set of channels and the odd of another
+//   StoreAlternately(x, even, odd)        kLanes<Sample> three-channel pixels, the even ones from `even` and the odd
+//                                         ones from `odd`
 //   Stream(x, channels)                   Store past the cache, at an aligned address; the caller owes a StoreFence
 #pragma once
 

@@ -45,20 +45,27 @@ inline auto Group(const auto& argument) {
 // The one way into wide lanes and back. Calls `kernel` on the parts (see simd/wide.h) of its arguments in lanes of
 // type W, kBatch parts a call, and joins its results into vectors of samples of type T as kHow says. The kernel takes
 // one argument for each of `arguments` and returns an array of results; several parts reach it as a Batch, whose
-// independent chains hide each other's latency. It gives back that array in vectors of T, once for each vector of T
-// that the results fill.
+// independent chains hide each other's latency. Each vector of T that the results fill goes to take(v, results) as soon
+// as it is joined, v counting from 0, which keeps fewer vectors live. What `take` returns comes back in an array.
 template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
-inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
+inline auto ThroughWideLanesInto(const auto& take, const auto& kernel, const auto&... arguments) {
   constexpr int kParts = std::max({wide_lanes::kPartCount<W, std::decay_t<decltype(arguments)>>...});
   static_assert(((wide_lanes::kPartCount<W, std::decay_t<decltype(arguments)>> == kParts) && ...));
   const auto call = [&](auto g) { return kernel(wide_lanes::Group<W, kHow, kBatch, g>(arguments)...); };
   using Result = decltype(call(std::integral_constant<int, 0>{}));
   constexpr size_t kResults = std::tuple_size_v<Result>;
+  const auto forEachVector = [&](auto count, const auto& vector) {
+    const auto each = [&](auto v) { return take(v, vector(v)); };
+    if constexpr (std::is_void_v<decltype(each(std::integral_constant<int, 0>{}))>) {
+      Repeat<count>(each);
+    } else {
+      return MakeArray<count>(each);
+    }
+  };
 
   if constexpr (kBatch == 1) {
-    // Each vector of T is joined as soon as the kernel has given its parts, which keeps fewer vectors live.
     constexpr size_t kEach = sizeof(LaneOf<typename Result::value_type>) / sizeof(T);
-    return MakeArray<kParts / kEach>([&](auto v) {
+    return forEachVector(std::integral_constant<size_t, kParts / kEach>{}, [&](auto v) {
       const auto results = MakeArray<kEach>([&](auto p) { return call(std::integral_constant<int, kEach * v + p>{}); });
       return MakeArray<kResults>(
           [&](int k) { return Joined<T, kHow>(MakeArray<kEach>([&](int p) { return results[p][k]; })); });
@@ -66,7 +73,7 @@ inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
   } else {
     const auto results = MakeArray<kParts / kBatch>(call);
     constexpr size_t kEach = sizeof(LaneOf<decltype(results[0][0].parts[0])>) / sizeof(T);
-    return MakeArray<kParts / kEach>([&](auto v) {
+    return forEachVector(std::integral_constant<size_t, kParts / kEach>{}, [&](auto v) {
       return MakeArray<kResults>([&](int k) {
         return Joined<T, kHow>(MakeArray<kEach>([&](auto p) {
           constexpr int kPart = kEach * v + p;
@@ -77,11 +84,24 @@ inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
   }
 }
 
+// The array of the vectors of results.
+template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
+inline auto ThroughWideLanes(const auto& kernel, const auto&... arguments) {
+  return ThroughWideLanesInto<T, kHow, W, kBatch>([](auto, const auto& results) { return results; }, kernel,
+                                                  arguments...);
+}
+
 // The same for a kernel of pixels, on the channels of `pixel`.
 template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
-inline auto PixelThroughWideLanes(const auto& kernel, const auto& pixel) {
+inline auto PixelThroughWideLanes(const auto& kernel, const auto& pixel, const auto& take) {
   const auto ofChannels = [&](const auto&... channels) { return kernel(std::array{channels...}); };
-  return std::apply([&](const auto&... k) { return ThroughWideLanes<T, kHow, W, kBatch>(ofChannels, k...); }, pixel);
+  return std::apply([&](const auto&... k) { return ThroughWideLanesInto<T, kHow, W, kBatch>(take, ofChannels, k...); },
+                    pixel);
+}
+
+template <class T, Saturation kHow, class W = Wide<T>, int kBatch = 1>
+inline auto PixelThroughWideLanes(const auto& kernel, const auto& pixel) {
+  return PixelThroughWideLanes<T, kHow, W, kBatch>(kernel, pixel, [](auto, const auto& results) { return results; });
 }
 
 // One vector step through wide lanes: loads the vectors of samples at x, x + kLanes<In>, ... that kParts parts of W
@@ -94,8 +114,8 @@ inline void StepThroughWideLanes(const SrcRow& from, const DstRow& to, ptrdiff_t
   const auto pixels = MakeArray<kLoads>([&](int k) { return from.Load(x + k * kLanes<In>); });
   const auto channels =
       MakeArray<SrcRow::kChannels>([&](int c) { return MakeArray<kLoads>([&](int k) { return pixels[k][c]; }); });
-  const auto results = PixelThroughWideLanes<Out, kHow, W, kBatch>(kernel, channels);
-  Repeat<std::tuple_size_v<decltype(results)>>([&](int k) { to.Store(x + k * kLanes<Out>, results[k]); });
+  PixelThroughWideLanes<Out, kHow, W, kBatch>(
+      kernel, channels, [&](int k, const auto& results) { to.Store(x + k * kLanes<Out>, results); });
 }
 
 // Samples as they are stored: Pixel<Sample> or Pixel<Vec<Sample>>, in and out.

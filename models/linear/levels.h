@@ -31,10 +31,8 @@ class InLevels {
   template <class T, class Dst>
   static void VectorStep(const PackedRow<const T, 3>& from, const Dst& to, ptrdiff_t x, const auto& kernel) {
     const auto words = LoadInterleaved<uint32_t, 3>(from.samples + 3 * x);
-    const auto [a0, b0] = Levels<T>(words[0]);
-    const auto [c0, a1] = Levels<T>(words[1]);
-    const auto [b1, c1] = Levels<T>(words[2]);
-    const auto even = kernel(Pixel<F32x4>{a0, b0, c0}), odd = kernel(Pixel<F32x4>{a1, b1, c1});
+    const auto even = kernel(Pixel<F32x4>{Low<T>(words[0]), High<T>(words[0]), Low<T>(words[1])});
+    const auto odd = kernel(Pixel<F32x4>{High<T>(words[1]), Low<T>(words[2]), High<T>(words[2])});
     if constexpr (Dst::kChannels == 1) {
       Store(to.samples + x, Join<T>(even[0], odd[0]));
     } else {
@@ -49,8 +47,7 @@ class InLevels {
                          const auto& kernel) {
     const auto convert = [&](ptrdiff_t first) {
       const auto words = LoadInterleaved<uint32_t, 2>(from.samples + 4 * first);
-      const auto [a, b] = Levels<T>(words[0]);
-      return kernel(Pixel<F32x4>{a, b, Levels<T>(words[1]).even});
+      return kernel(Pixel<F32x4>{Low<T>(words[0]), High<T>(words[0]), Low<T>(words[1])});
     };
     if constexpr (Dst::kChannels == 1) {
       Store(to.samples + x, SamplesOfLevels<T>(convert(x)[0], convert(x + 4)[0]));
@@ -69,9 +66,12 @@ class InLevels {
   static constexpr uint32_t kSignBits = 0x10001u * kZeroLevel<T>;
 
   template <class T>
-  static Pairs<F32x4> Levels(U32x4 words) {
-    const auto [even, odd] = SamplePairs(words ^ kSignBits<T>);
-    return {ToFloat(even), ToFloat(odd)};
+  static F32x4 Low(U32x4 words) {
+    return ToFloat(SamplePairs(words ^ kSignBits<T>).even);
+  }
+  template <class T>
+  static F32x4 High(U32x4 words) {
+    return ToFloat(SamplePairs(words ^ kSignBits<T>).odd);
   }
   template <class T>
   static U32x4 Join(I32x4 low, I32x4 high) {
