@@ -73,7 +73,7 @@ inline void StorePixelPairs(uint16_t* to, const Pairs<Pixel<U16x8>>& pairs) {
 // Three-channel pixels: the even ones of `even` and the odd ones of `odd`. The six samples of a pair go as three of
 // double width, so the masks that pick them also begin to interleave them.
 template <Vector V>
-inline void StoreAlternately(LaneOf<V>* to, const Pixel<V>& even, const Pixel<V>& odd) {
+inline void StoreAlternately(LaneOf<V>* to, Pixel<V> even, Pixel<V> odd) {
   using Double = Vec<interleave::Unsigned<2 * sizeof(LaneOf<V>)>>;
   using Halves = interleave::Halves<Double>;
   const auto e = AllAs<Double>(even), o = AllAs<Double>(odd);
