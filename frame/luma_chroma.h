@@ -25,7 +25,7 @@ inline auto RowsOfBand(const auto& image, ptrdiff_t band) {
   return MakeArray<kRows>([&](int r) { return image.Row(band * ptrdiff_t{kRows} + r); });
 }
 
-// Luma, Cb and Cr each in a plane of its own; Band() is for a chroma sample per pair of columns.
+// Luma, Cb and Cr each in a plane of its own.
 template <class T, Sampling kChromaSampling, OddColumn kOddColumn = OddColumn::Skipped>
 struct PlanarLumaChroma {
   static constexpr Sampling kSampling = kChromaSampling;
@@ -40,7 +40,7 @@ struct PlanarLumaChroma {
   bool HasPlanes() const { return luma.HasPointers() && chroma.cb.HasPointers() && chroma.cr.HasPointers(); }
   ptrdiff_t SumOfSteps() const { return luma.step + chroma.cb.step + chroma.cr.step; }
 
-  PlanarBand<T, kRows, PlanarChromaRow<T>, kOddColumn> Band(ptrdiff_t band) const requires(kSampling.columns == 2) {
+  PlanarBand<T, kRows, PlanarChromaRow<T>, kOddColumn, kSampling.columns> Band(ptrdiff_t band) const {
     return {RowsOfBand<kRows>(luma, band), {chroma.cb.Row(band), chroma.cr.Row(band)}};
   }
 };
