@@ -1,7 +1,7 @@
 // The rows of luma-chroma images whose chroma is subsampled.
 //
-// Such an image is walked in bands, a band being the kRows rows that share one row of chroma. A band is accessed in
-// groups, a group being the two columns of those rows that share one chroma sample:
+// Such an image is walked in bands (band_walk.h), a band being the kRows rows that share one row of chroma. A band is
+// accessed in groups, a group being the two columns of those rows that share one chroma sample, in 16-bit lanes:
 //
 //   Get(x), Put(x, group)         the group at the even column x
 //   Load(x), Store(x, groups)     the eight groups of kPairBlock columns, one a lane; the store saturates

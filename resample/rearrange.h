@@ -31,6 +31,8 @@ template <class Src, class Dst>
 inline constexpr Sampling kCommonBlock = {std::max(Src::kSampling.columns, Dst::kSampling.columns),
                                           std::max(Src::kSampling.rows, Dst::kSampling.rows)};
 
+// A band here is the block common to both samplings, moved in runs of bytes. A move has no arithmetic to split, no
+// scalar form and no lone column, so of frame/band_walk.h it would take the loop over bands alone.
 template <class Src, class Dst>
 KROQW_FLATTEN void RearrangeRows(Src src, Dst dst, ImageSize region, auto stores) {
   constexpr int kRows = kCommonBlock<Src, Dst>.rows;
