@@ -16,6 +16,9 @@ consteval int32_t WithFractionBits(double coefficient) {
 consteval int32_t Q16(double coefficient) { return WithFractionBits<16>(coefficient); }
 consteval int32_t Q15(double coefficient) { return WithFractionBits<15>(coefficient); }
 
+// The same, cut toward zero.
+consteval int32_t Q15TowardZero(double coefficient) { return static_cast<int32_t>(coefficient * (1 << 15)); }
+
 struct RgbWeights {
   int32_t r, g, b;
   friend constexpr bool operator==(const RgbWeights&, const RgbWeights&) = default;
