@@ -34,6 +34,7 @@ F32x4 EntryOf(const float* x) { return Load<F32x4>(&PowLnTable[((Load<uint32_t>(
 
 // With x = 2^e m and r = m rcp - 1, ln x is e ln 2 - ln rcp + ln(1 + r).
 Sum Logarithm(const float* x) {
+  // lanes: the entry of each lane, lnHi lnLo rcp -, transposed to lnHi of lanes 0 to 3 | lnLo ... | rcp ... | -
   const auto entries = Deinterleave(MakeArray<4>([&](int lane) { return EntryOf(x + lane); }));
   const F32x4 lnHi = entries[0], lnLo = entries[1], rcp = entries[2];
 
