@@ -23,13 +23,16 @@ inline Pairs<I16x8> LoadSamplePairs(const uint8_t* from) {
   return {EvenBytes(bytes), OddBytes(bytes)};
 }
 
-// Byte pairs (low, high), each limited to 0..255.
+// Byte pairs (low, high), each limited to 0..255. lanes: (low0 high0) (low1 high1) ... (low7 high7)
 inline U16x8 JoinBytes(I16x8 low, I16x8 high) {
   return As<U16x8>(InterleaveLow(Narrow<uint8_t>(low, low), Narrow<uint8_t>(high, high)));
 }
 
 inline void StoreSamplePairs(uint8_t* to, Pairs<I16x8> samples) { Store(to, JoinBytes(samples.even, samples.odd)); }
 
+// Two pixels of n bytes are one pixel of n 16-bit words. For three channels:
+//   lanes: words (r0 g0) (r2 g2) ... | (b0 r1) (b2 r3) ... | (g1 b1) (g3 b3) ...
+//       -> even r0 r2 ... | g0 g2 ... | b0 b2 ...   and odd r1 r3 ... | g1 g3 ... | b1 b3 ...
 template <size_t kChannels>
 inline PixelPairs<kChannels> LoadPixelPairs(const uint8_t* from) {
   const auto words = LoadInterleaved<uint16_t, kChannels>(from);
@@ -37,7 +40,7 @@ inline PixelPairs<kChannels> LoadPixelPairs(const uint8_t* from) {
   return {MakeArray<kChannels>(byte), MakeArray<kChannels>([&](int k) { return byte(kChannels + k); })};
 }
 
-// The 16-bit words of each pair, every sample limited to 0..255.
+// The 16-bit words of each pair, every sample limited to 0..255: the inverse of LoadPixelPairs.
 template <size_t kChannels>
 inline std::array<U16x8, kChannels> WordsOf(const PixelPairs<kChannels>& pairs) {
   const auto byte = [&](size_t k) { return k < kChannels ? pairs.even[k] : pairs.odd[k - kChannels]; };
