@@ -24,7 +24,7 @@ struct ScalarOnly {};
 
 template <class Way, class SrcRow, class DstRow, class Kernel>
 inline void WalkColumns(const SrcRow& from, const DstRow& to, ptrdiff_t begin, ptrdiff_t end, const Kernel& kernel) {
-  if constexpr (std::derived_from<Kernel, ScalarOnly>) {
+  if constexpr (kScalarSteps || std::derived_from<Kernel, ScalarOnly>) {
     for (ptrdiff_t x = begin; x < end; ++x) Way::ScalarStep(from, to, x, kernel);
   } else if constexpr (requires { Way::Columns(from, to, begin, end, kernel); }) {
     Way::Columns(from, to, begin, end, kernel);
