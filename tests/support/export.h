@@ -34,9 +34,10 @@ struct Export {
   bool usesEstimate = false;
   bool dependsOnAlignment = false;
 
-  // Encoders and decoders: the model, and how near the real-valued formula each sample stays.
-  LumaChroma model = LumaChroma::None;
+  // How near the real-valued formula each sample stays, in samples of the destination, where a test holds it to one.
   double tolerance = 0;
+  // Encoders and decoders: the model, and how they sample chroma.
+  LumaChroma model = LumaChroma::None;
   bool interpolatesChroma = false;
   bool filtersChroma = false;
   bool transfersGamma = false;
