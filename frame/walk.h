@@ -9,6 +9,8 @@
 //   ScalarStep(from, to, x, kernel)          converts one
 //   Columns(from, to, begin, end, kernel)    optional; converts a run of columns, in place of a loop of those steps
 //
+// Built with KROQW_SCALAR_STEPS (frame/columns.h), a walk takes ScalarStep alone.
+//
 // Each pixel is read before it is written, so a destination may be its source.
 #pragma once
 

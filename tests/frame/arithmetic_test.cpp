@@ -96,7 +96,7 @@ struct PairOf {
   using L = LaneOf<V>;
   static constexpr int kParameters = kSettings;
 
-  static std::pair<L, L> Operands(V a, V b, int k) { return {a[k % kLanes<L>], b[k % kLanes<L>]}; }
+  static std::pair<L, L> Operands(V a, V b, int k) { return {L(a[k % kLanes<L>]), L(b[k % kLanes<L>])}; }
   static bool InDomain(int /*setting*/, L /*x*/, L /*y*/) { return true; }
 };
 
@@ -160,7 +160,7 @@ struct WeightedSumPair : PairOf<I16x8, 4> {
 struct ToWordsPair : PairOf<I32x4> {
   static auto Vector(int, I32x4 a, I32x4 b) { return ToWords(I32x8{a, b}); }
   static auto Scalar(int, int32_t x, int32_t) { return ToWords(x); }
-  static std::pair<L, L> Operands(I32x4 a, I32x4 b, int k) { return {k < 4 ? a[k] : b[k - 4], 0}; }
+  static std::pair<L, L> Operands(I32x4 a, I32x4 b, int k) { return {L(k < 4 ? a[k] : b[k - 4]), 0}; }
 };
 
 struct ToFloatPair : PairOf<I32x4> {
