@@ -12,12 +12,13 @@
 
 namespace kroqw {
 
-// Streams from an estimate of kFewest on, where the addresses of the streaming stores are aligned.
+// Streams from an estimate of kFewest on, where the addresses of the streaming stores are aligned; with a kFewest of
+// 0, at any size.
 template <int64_t kFewest>
 struct StreamsFrom {
-  static constexpr int64_t kThreshold = kFewest;
-
-  static constexpr bool Applies(int64_t estimate, bool aligned = true) { return aligned && estimate >= kFewest; }
+  static constexpr bool Applies(int64_t estimate, bool aligned = true) {
+    return aligned && (kFewest == 0 || estimate >= kFewest);
+  }
 
   // A call that also measures the cache asks for `share()`, the part of the cache that it must not fill in the
   // estimate's unit, only once the rest holds, so that small calls never ask the processor. A share that cannot be

@@ -100,43 +100,36 @@ struct PairOf {
   static bool InDomain(int /*setting*/, L /*x*/, L /*y*/) { return true; }
 };
 
-template <class V>
-struct MinPair : PairOf<V> {
-  static auto Vector(int, V a, V b) { return Min(a, b); }
-  static auto Scalar(int, LaneOf<V> a, LaneOf<V> b) { return Min(a, b); }
+// The same call for vectors and for lanes.
+template <class V, auto kCall>
+struct SameCall : PairOf<V> {
+  static auto Vector(int, V a, V b) { return kCall(a, b); }
+  static auto Scalar(int, LaneOf<V> x, LaneOf<V> y) { return kCall(x, y); }
 };
 
-template <class V>
-struct MaxPair : PairOf<V> {
-  static auto Vector(int, V a, V b) { return Max(a, b); }
-  static auto Scalar(int, LaneOf<V> a, LaneOf<V> b) { return Max(a, b); }
-};
+constexpr auto kMin = [](auto a, auto b) { return Min(a, b); };
+constexpr auto kMax = [](auto a, auto b) { return Max(a, b); };
+constexpr auto kSelect = [](auto a, auto b) { return Select(a < b, a, b); };
+constexpr auto kAverage = [](auto a, auto b) { return Average(a, b); };
+constexpr auto kAbsoluteDifference = [](auto a, auto b) { return AbsoluteDifference(a, b); };
+constexpr auto kToFloat = [](auto a, auto) { return ToFloat(a); };
+constexpr auto kTruncate = [](auto a, auto) { return Truncate(a); };
+constexpr auto kRound = [](auto a, auto) { return Round(a); };
+constexpr auto kAbs = [](auto a, auto) { return Abs(a); };
+constexpr auto kReciprocalEstimate = [](auto a, auto) { return ReciprocalEstimate(a); };
+constexpr auto kRefinedReciprocal = [](auto a, auto) { return RefinedReciprocal(a); };
 
-template <class V>
-struct SelectPair : PairOf<V> {
-  static auto Vector(int, V a, V b) { return Select(a < b, a, b); }
-  static auto Scalar(int, LaneOf<V> a, LaneOf<V> b) { return Select(a < b, a, b); }
+// The signed twin takes no negative lanes.
+struct AverageOfWords : SameCall<I16x8, kAverage> {
+  static bool InDomain(int, int16_t x, int16_t y) { return x >= 0 && y >= 0; }
 };
 
 template <class V>
 struct ClampPair : PairOf<V, 3> {
   using L = LaneOf<V>;
-  static constexpr std::pair<L, L> kBounds[] = {{0, 1}, {L(-128), 127}, {10, 10}};  // b is not used
+  static constexpr std::pair<L, L> kBounds[] = {{0, 1}, {L(-128), 127}, {10, 10}};
   static auto Vector(int p, V a, V) { return Clamp(a, kBounds[p].first, kBounds[p].second); }
-  static auto Scalar(int p, L a, L) { return Clamp(a, kBounds[p].first, kBounds[p].second); }
-};
-
-template <class V>
-struct AveragePair : PairOf<V> {
-  static auto Vector(int, V a, V b) { return Average(a, b); }
-  static auto Scalar(int, LaneOf<V> a, LaneOf<V> b) { return Average(a, b); }
-  static bool InDomain(int, LaneOf<V> a, LaneOf<V> b) { return a >= 0 && b >= 0; }  // as the signed twin says
-};
-
-template <class V>
-struct AbsoluteDifferencePair : PairOf<V> {
-  static auto Vector(int, V a, V b) { return AbsoluteDifference(a, b); }
-  static auto Scalar(int, LaneOf<V> a, LaneOf<V> b) { return AbsoluteDifference(a, b); }
+  static auto Scalar(int p, L x, L) { return Clamp(x, kBounds[p].first, kBounds[p].second); }
 };
 
 template <class V>
@@ -144,17 +137,17 @@ struct MulHighPair : PairOf<V, 6> {
   using L = LaneOf<V>;
   static constexpr L kWeights[] = {0, 1, 255, std::numeric_limits<L>::max(), std::numeric_limits<L>::min(), L(-21709)};
   static auto Vector(int p, V a, V) { return MulHigh(a, kWeights[p]); }
-  static auto Scalar(int p, L a, L) { return MulHigh(a, kWeights[p]); }
+  static auto Scalar(int p, L x, L) { return MulHigh(x, kWeights[p]); }
   // The scalar product is a 32-bit one.
-  static bool InDomain(int p, L a, L) {
-    return std::abs(int64_t{a} * kWeights[p]) <= std::numeric_limits<int32_t>::max();
+  static bool InDomain(int p, L x, L) {
+    return std::abs(int64_t{x} * kWeights[p]) <= std::numeric_limits<int32_t>::max();
   }
 };
 
 struct WeightedSumPair : PairOf<I16x8, 4> {
   static constexpr std::pair<int16_t, int16_t> kWeights[] = {{0, 1}, {8414, -11009}, {32767, 32767}, {-32768, 1}};
   static auto Vector(int p, I16x8 a, I16x8 b) { return WeightedSum(a, kWeights[p].first, b, kWeights[p].second); }
-  static auto Scalar(int p, int16_t a, int16_t b) { return WeightedSum(a, kWeights[p].first, b, kWeights[p].second); }
+  static auto Scalar(int p, int16_t x, int16_t y) { return WeightedSum(x, kWeights[p].first, y, kWeights[p].second); }
 };
 
 struct ToWordsPair : PairOf<I32x4> {
@@ -163,46 +156,18 @@ struct ToWordsPair : PairOf<I32x4> {
   static std::pair<L, L> Operands(I32x4 a, I32x4 b, int k) { return {L(k < 4 ? a[k] : b[k - 4]), 0}; }
 };
 
-struct ToFloatPair : PairOf<I32x4> {
-  static auto Vector(int, I32x4 a, I32x4) { return ToFloat(a); }
-  static auto Scalar(int, int32_t a, int32_t) { return ToFloat(a); }
-};
-
-struct TruncatePair : PairOf<F32x4> {
-  static auto Vector(int, F32x4 a, F32x4) { return Truncate(a); }
-  static auto Scalar(int, float a, float) { return Truncate(a); }
-};
-
-struct RoundPair : PairOf<F32x4> {
-  static auto Vector(int, F32x4 a, F32x4) { return Round(a); }
-  static auto Scalar(int, float a, float) { return Round(a); }
-};
-
-struct AbsPair : PairOf<F32x4> {
-  static auto Vector(int, F32x4 a, F32x4) { return Abs(a); }
-  static auto Scalar(int, float a, float) { return Abs(a); }
-};
-
-struct ReciprocalEstimatePair : PairOf<F32x4> {
-  static auto Vector(int, F32x4 a, F32x4) { return ReciprocalEstimate(a); }
-  static auto Scalar(int, float a, float) { return ReciprocalEstimate(a); }
-};
-
-struct RefinedReciprocalPair : PairOf<F32x4> {
-  static auto Vector(int, F32x4 a, F32x4) { return RefinedReciprocal(a); }
-  static auto Scalar(int, float a, float) { return RefinedReciprocal(a); }
-};
-
 template <class Pair>
 class ScalarOverload : public ::testing::Test {};
 
 using Pairs =
-    ::testing::Types<MinPair<U8x16>, MinPair<I16x8>, MinPair<I32x4>, MinPair<F32x4>, MinPair<F64x2>, MaxPair<U8x16>,
-                     MaxPair<I16x8>, MaxPair<I32x4>, MaxPair<F32x4>, MaxPair<F64x2>, SelectPair<I16x8>,
-                     SelectPair<F32x4>, ClampPair<I16x8>, ClampPair<F32x4>, AveragePair<U8x16>, AveragePair<U16x8>,
-                     AveragePair<I16x8>, AbsoluteDifferencePair<U8x16>, AbsoluteDifferencePair<U16x8>,
-                     MulHighPair<I16x8>, MulHighPair<U16x8>, WeightedSumPair, ToWordsPair, ToFloatPair, TruncatePair,
-                     RoundPair, AbsPair, ReciprocalEstimatePair, RefinedReciprocalPair>;
+    ::testing::Types<SameCall<U8x16, kMin>, SameCall<I16x8, kMin>, SameCall<I32x4, kMin>, SameCall<F32x4, kMin>,
+                     SameCall<F64x2, kMin>, SameCall<U8x16, kMax>, SameCall<I16x8, kMax>, SameCall<I32x4, kMax>,
+                     SameCall<F32x4, kMax>, SameCall<F64x2, kMax>, SameCall<I16x8, kSelect>, SameCall<F32x4, kSelect>,
+                     ClampPair<I16x8>, ClampPair<F32x4>, SameCall<U8x16, kAverage>, SameCall<U16x8, kAverage>,
+                     AverageOfWords, SameCall<U8x16, kAbsoluteDifference>, SameCall<U16x8, kAbsoluteDifference>,
+                     MulHighPair<I16x8>, MulHighPair<U16x8>, WeightedSumPair, ToWordsPair, SameCall<I32x4, kToFloat>,
+                     SameCall<F32x4, kTruncate>, SameCall<F32x4, kRound>, SameCall<F32x4, kAbs>,
+                     SameCall<F32x4, kReciprocalEstimate>, SameCall<F32x4, kRefinedReciprocal>>;
 TYPED_TEST_SUITE(ScalarOverload, Pairs);
 
 // Every pair of values, packed so that each comes to every lane.
