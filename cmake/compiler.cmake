@@ -9,6 +9,7 @@ function(kroqw_compile)
       -Wall -Wextra -Wshadow -Wno-missing-field-initializers $<$<BOOL:${KROQW_WERROR}>:-Werror>
       # SSE3 and nothing later, whatever the compiler's default. Floating-point operations stay as they are written.
       -march=x86-64 -msse3 -mno-ssse3 -fno-fast-math -ffp-contract=off -fno-math-errno)
+    target_compile_definitions(${target} PRIVATE $<$<BOOL:${KROQW_SCALAR_STEPS}>:KROQW_SCALAR_STEPS>)
     if(KROQW_SANITIZE)
       target_compile_options(${target} PRIVATE
         -fsanitize=${KROQW_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

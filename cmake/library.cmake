@@ -20,7 +20,6 @@ target_compile_options(kroqw_objects PRIVATE
   -frounding-math      # operations run in the caller's rounding mode
   -fno-tree-vectorize  # scalar loops only finish rows
 )
-target_compile_definitions(kroqw_objects PRIVATE $<$<BOOL:${KROQW_SCALAR_STEPS}>:KROQW_SCALAR_STEPS>)
 if(KROQW_SANITIZE)
   target_compile_definitions(kroqw_objects PRIVATE KROQW_SANITIZED)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
