@@ -5,11 +5,13 @@ file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
 
 # The gamma tables are too large for the compiler to evaluate, so a program writes them.
 add_executable(write_gamma_tables tools/write_gamma_tables.cpp)
+kroqw_compile(write_gamma_tables)
 add_custom_command(OUTPUT gamma_tables.cpp COMMAND write_gamma_tables gamma_tables.cpp DEPENDS write_gamma_tables)
 list(APPEND sources ${PROJECT_BINARY_DIR}/gamma_tables.cpp)
 
 # The objects are a target of their own so that tests can reach what the shared library hides.
 add_library(kroqw_objects OBJECT ${sources})
+kroqw_compile(kroqw_objects)
 target_include_directories(kroqw_objects PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
 set_target_properties(kroqw_objects PROPERTIES
   POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -36,6 +38,7 @@ set_property(SOURCE frame/version.cpp PROPERTY COMPILE_DEFINITIONS
 
 add_library(kroqw SHARED $<TARGET_OBJECTS:kroqw_objects>)
 add_library(kroqw::kroqw ALIAS kroqw)
+kroqw_compile(kroqw)
 target_include_directories(kroqw INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 set_target_properties(kroqw PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 target_link_options(kroqw PRIVATE

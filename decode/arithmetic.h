@@ -25,11 +25,16 @@ struct WideSum {
   // that nothing carries.
   template <int32_t kWeight, int32_t kOffset>
   static WideSum Of(I16x8 sample) {
+    // The least raise r with kWeight r = kOffset modulo 2^16. If there is one, there is one below 2^16.
+    constexpr int32_t kNoRaise = 65536;
     constexpr int32_t kRaise = [] {
       int32_t raise = 0;
-      while ((int64_t{kWeight} * raise - kOffset) % 65536 != 0) ++raise;
+      while (raise < kNoRaise && (int64_t{kWeight} * raise - kOffset) % 65536 != 0) ++raise;
       return raise;
     }();
+    static_assert(kRaise < kNoRaise,
+                  "no raise of the sample gives its product the fraction of the offset: the offset's fraction must be "
+                  "a multiple of the largest power of two that divides the weight");
     // Raised samples must not wrap, and they never would both as signed and as unsigned lanes.
     using Lane = std::conditional_t<kRaise + 255 <= UINT16_MAX, uint16_t, int16_t>;
     constexpr int64_t kFraction = static_cast<Lane>(kWeight);
@@ -111,9 +116,12 @@ using RoundedQ16 = ExactQ16<kWeights, FoldedOffsets(kWeights, Q16(0.5))>;
 template <InverseWeights kWeights>
 using TruncatedQ16 = ExactQ16<kWeights, FoldedOffsets(kWeights, 0)>;
 
-// BT.601 with the offsets of the decimal formula (-222.912, 135.616, -276.8), which are not quite those of the weights.
-// The weights of blue are even, so making its offset even changes no result; WideSum::Of needs that.
-using DecimalOffsetQ16 = ExactQ16<CoefficientSetBt601Studio.inverse, RgbWeights{-14608761, 8887730, -18140365 - 1}>;
+// BT.601 with the offsets of the decimal formula, which are not quite those of the weights: -(1.164 * 16 + 1.596 * 128)
+// for red, and so on. The weights of blue are even, so making its offset even changes no result; WideSum::Of needs
+// that.
+inline constexpr RgbWeights kDecimalOffsets = {Q16(-222.912), Q16(135.616), Q16(-276.8) - 1};
+static_assert(kDecimalOffsets == RgbWeights{-14608761, 8887730, -18140365 - 1});
+using DecimalOffsetQ16 = ExactQ16<CoefficientSetBt601Studio.inverse, kDecimalOffsets>;
 
 // Every product rounds down, so subtracting the products of the magnitudes gives a slightly higher green.
 enum GreenForm { GreenByAddition, GreenBySubtraction };

@@ -1,9 +1,8 @@
 // Checks a decoder's arguments and walks its region.
 #pragma once
 
+#include "frame/band_walk.h"
 #include "frame/checks.h"
-#include "frame/columns.h"
-#include "frame/luma_chroma.h"
 #include "frame/ways.h"
 
 namespace kroqw::decode {
@@ -37,32 +36,33 @@ inline void PutPair(const auto& row, ptrdiff_t x, const Pairs<Pixel<int32_t>>& p
   row.Put(x + 1, Clamped(pair.odd));
 }
 
-template <class Arithmetic, Subsampled Src, class Dst>
-KROQW_FLATTEN void DecodeBands(Src src, Dst dst, Extent extent) {
-  for (ptrdiff_t band = 0; band < extent.height / ptrdiff_t{Src::kRows}; ++band) {
-    const auto from = src.Band(band);
-    const auto to = RowsOfBand<Src::kRows>(dst, band);
-    ForEachRun(Arithmetic{}, 0, extent.width, [&]<class Run>(Run, ptrdiff_t begin, ptrdiff_t end) {
-      const auto vectorStep = [&](ptrdiff_t x) {
-        DecodeGroup<Run>(from.Load(x), [&](int r, const auto& pairs) { to[r].StorePairs(x, pairs); });
-      };
-      const auto scalarStep = [&](ptrdiff_t x) {
-        DecodeGroup<Run>(from.Get(x), [&](int r, const auto& pair) { PutPair(to[r], x, pair); });
-      };
-      ForEachColumn<kPairBlock, 2>(begin, end, vectorStep, scalarStep);
-      if constexpr (requires { from.GetLone(0); }) {
-        if ((end - begin) % 2 != 0) to[0].Put(end - 1, Clamped(PixelDecoder<Run>{}(from.GetLone(end - 1))));
-      }
-    });
+// What a decoder does with a group of rows.
+struct DecodeGroups {
+  static constexpr ptrdiff_t kColumns = 2, kVectorColumns = kPairBlock;
+
+  template <class Run>
+  void Vector(Run, const auto& from, const auto& to, ptrdiff_t x) const {
+    DecodeGroup<Run>(from.Load(x), [&](int r, const auto& pairs) { to[r].StorePairs(x, pairs); });
   }
-}
+
+  template <class Run>
+  void Scalar(Run, const auto& from, const auto& to, ptrdiff_t x) const {
+    DecodeGroup<Run>(from.Get(x), [&](int r, const auto& pair) { PutPair(to[r], x, pair); });
+  }
+
+  // Only some bands hold the last pixel of an odd row.
+  template <class Run>
+  void Lone(Run, const auto& from, const auto& to, ptrdiff_t x) const {
+    if constexpr (requires { from.GetLone(x); }) to[0].Put(x, Clamped(PixelDecoder<Run>{}(from.GetLone(x))));
+  }
+};
 
 // `Arithmetic` may be a Split.
 template <class Arithmetic, class Src, class Dst>
 inline Status Decode(const Src& src, const Dst& dst, ImageSize size, Checks checks = {}) {
   if (const Status error = CheckArguments(checks, size, src, dst)) return error;
   if constexpr (Subsampled<Src>) {
-    DecodeBands<Arithmetic>(src, dst, ExtentOf(src, size));
+    WalkBands<Arithmetic>(src, dst, ExtentOf(src, size), DecodeGroups{});
     return CompletionStatus<Src>(size);
   } else {
     WalkRows<InPixelOrder<BytesInWords>>(src, dst, size, typename Adapt<PixelDecoder, Arithmetic>::Type{});

@@ -16,28 +16,34 @@ inline void DecodeInterpolatedGroup(const ChromaGroup<L, 2>& group, Chroma<L> ne
   });
 }
 
-template <class Arithmetic, Subsampled Src, class Dst>
-KROQW_FLATTEN Status DecodeInterpolated(Src src, Dst dst, ImageSize size, Checks checks) {
-  if (const Status error = CheckArguments(checks, size, src, dst)) return error;
-  const ptrdiff_t pairs = size.width / 2;
-  for (ptrdiff_t band = 0; band < size.height / 2; ++band) {
-    const auto from = src.Band(band);
-    const auto to = RowsOfBand<2>(dst, band);
-    const auto vectorStep = [&](ptrdiff_t x) {
-      const ptrdiff_t k = x / 2;
-      const auto groups = from.Load(x);
-      const auto repeatLast = [](I16x8 v) { return ShiftLanesDown<1>(v) | ShiftLanesUp<7>(ShiftLanesDown<7>(v)); };
-      const auto next = k + kPairBlock / 2 < pairs
-                            ? from.chroma.Load(k + 1)
-                            : Chroma<I16x8>{repeatLast(groups.chroma.cb), repeatLast(groups.chroma.cr)};
-      DecodeInterpolatedGroup<Arithmetic>(groups, next, [&](int r, const auto& rgb) { to[r].StorePairs(x, rgb); });
-    };
-    const auto scalarStep = [&](ptrdiff_t x) {
-      const auto next = from.chroma.Get(Min(x / 2 + 1, pairs - 1));
-      DecodeInterpolatedGroup<Arithmetic>(from.Get(x), next, [&](int r, const auto& rgb) { PutPair(to[r], x, rgb); });
-    };
-    ForEachColumn<kPairBlock, 2>(0, size.width, vectorStep, scalarStep);
+// `pairs` is the number of pairs in a row.
+struct InterpolatedGroups {
+  static constexpr ptrdiff_t kColumns = 2, kVectorColumns = kPairBlock;
+
+  ptrdiff_t pairs;
+
+  template <class Run>
+  void Vector(Run, const auto& from, const auto& to, ptrdiff_t x) const {
+    const ptrdiff_t k = x / 2;
+    const auto groups = from.Load(x);
+    const auto repeatLast = [](I16x8 v) { return ShiftLanesDown<1>(v) | ShiftLanesUp<7>(ShiftLanesDown<7>(v)); };
+    const auto next = k + kPairBlock / 2 < pairs
+                          ? from.chroma.Load(k + 1)
+                          : Chroma<I16x8>{repeatLast(groups.chroma.cb), repeatLast(groups.chroma.cr)};
+    DecodeInterpolatedGroup<Run>(groups, next, [&](int r, const auto& rgb) { to[r].StorePairs(x, rgb); });
   }
+
+  template <class Run>
+  void Scalar(Run, const auto& from, const auto& to, ptrdiff_t x) const {
+    const auto next = from.chroma.Get(Min(x / 2 + 1, pairs - 1));
+    DecodeInterpolatedGroup<Run>(from.Get(x), next, [&](int r, const auto& rgb) { PutPair(to[r], x, rgb); });
+  }
+};
+
+template <class Arithmetic, Subsampled Src, class Dst>
+inline Status DecodeInterpolated(const Src& src, const Dst& dst, ImageSize size, Checks checks) {
+  if (const Status error = CheckArguments(checks, size, src, dst)) return error;
+  WalkBands<Arithmetic>(src, dst, ExtentOf(src, size), InterpolatedGroups{size.width / 2});
   return CompletionStatus<Src>(size);
 }
 

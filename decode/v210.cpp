@@ -1,7 +1,11 @@
 // v210, the packed 10-bit 4:2:2 format, to 16-bit samples.
 //
 // A row is a stream of 10-bit fields in the order Cb Y Cr Y, three to a 32-bit word, so that six pixels fill a group of
-// four words. Vector code takes four groups at a time, one a lane.
+// four words. Vector code takes four groups at a time, one a lane. The fields of a group, numbered as in `Field`:
+//
+//   word 0: Cb0 Y0 Cr0   word 1: Y1 Cb2 Y2   word 2: Cr2 Y3 Cb4   word 3: Y4 Cr4 Y5   (first field in the low bits)
+//
+// so that pixel x has its luma in field 2x + 1, and its Cb and Cr in fields 4 (x / 2) and 4 (x / 2) + 2.
 #include "frame/checks.h"
 #include "frame/columns.h"
 #include "frame/image.h"
@@ -14,19 +18,22 @@ namespace {
 
 constexpr int kGroupPixels = 6;
 constexpr int kBlockPixels = 4 * kGroupPixels;
-constexpr int32_t kLargest = 1023;
-constexpr int32_t kNeutral = 512;
+constexpr int32_t kLargest = (1 << 10) - 1;  // of a field
+constexpr int32_t kNeutral = 1 << 9;         // the chroma of grey
+static_assert(kLargest == 1023 && kNeutral == 512);
 
 // Field n of a row. Reads only the word that holds it.
 int32_t Field(const uint32_t* row, ptrdiff_t n) { return (Load<int32_t>(row + n / 3) >> (n % 3 * 10)) & kLargest; }
 
 // The twelve fields of each of the four groups from pixel x on.
+// lanes: words[j] holds word j of groups 0 1 2 3; fields[n] holds field n (Cb0 Y0 Cr0 Y1 ...) of groups 0 1 2 3
 std::array<I32x4, 12> LoadFields(const uint32_t* row, ptrdiff_t x) {
   const auto words = LoadInterleaved<int32_t, 4>(row + x / kGroupPixels * 4);
   return MakeArray<12>([&](int n) { return (words[n / 3] >> (n % 3 * 10)) & kLargest; });
 }
 
-// R, G and B before rounding. The last pixel of an odd row sums its green in another order.
+// R, G and B before rounding. The last pixel of an odd row sums its green in another order. The weights are BT.709's
+// for studio-range RGB (those of CoefficientSetBt709Hdtv.inverse) in single precision.
 template <bool kLone = false, class L>
 auto RealColour(L luma, L cb, L cr) {
   const auto y = ToFloat(luma), blue = ToFloat(cb - kNeutral), red = ToFloat(cr - kNeutral);
@@ -48,7 +55,11 @@ void StoreColourBlock(uint16_t* to, const std::array<I32x4, 12>& fields) {
   const auto samples = [&](int low, int high) {
     return Clamp(Narrow<int16_t>(sample(low), sample(high)), 0, kLargest);
   };
-  // A group's 18 samples are two whole vectors and one more pair.
+  // A group's 18 samples are two whole vectors and one more pair. Below, sample n (channel n % 3 of pixel n / 3) of
+  // group g is sn.g, and the lanes are
+  //   a = sn.0 sn.1 sn.2 sn.3 s(n+2).0 ... s(n+2).3,   b the same for n + 1 and n + 3
+  //   a and b interleaved: (sn.0 s(n+1).0) (sn.1 s(n+1).1) ... and (s(n+2).0 s(n+3).0) ..., pairs in 32-bit lanes
+  //   those pairs, and c and d's, transposed: groups[g] = sn.g s(n+1).g ... s(n+7).g, ready to store
   Repeat<2>([&](int half) {
     const int n = 8 * half;
     const I16x8 a = samples(n, n + 2), b = samples(n + 1, n + 3), c = samples(n + 4, n + 6), d = samples(n + 5, n + 7);
@@ -57,7 +68,7 @@ void StoreColourBlock(uint16_t* to, const std::array<I32x4, 12>& fields) {
     Repeat<4>([&](int group) { Store(to + 18 * group + n, groups[group]); });
   });
   const I16x8 last = samples(16, 17);
-  const auto pairs = As<I32x4>(InterleaveLow(last, ShiftLanesDown<4>(last)));
+  const auto pairs = As<I32x4>(InterleaveLow(last, ShiftLanesDown<4>(last)));  // lanes: (s16.g s17.g) of g = 0 1 2 3
   Repeat<4>([&](int group) { Store(to + 18 * group + 16, pairs[group]); });
 }
 
@@ -83,6 +94,8 @@ void DecodeColourRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
 void DecodeGrayRow(const uint32_t* src, uint16_t* dst, ptrdiff_t width) {
   const auto vectorStep = [&](ptrdiff_t x) {
     const auto fields = LoadFields(src, x);
+    // lanes: channel p holds (Y(2p) Y(2p+1)) of groups 0 1 2 3, in 32 bits; interleaved, they are Y0 ... Y5 of each
+    // group
     StoreInterleaved(dst + x,
                      MakeArray<3>([&](int pair) { return fields[4 * pair + 1] | fields[4 * pair + 3] << 16; }));
   };

@@ -25,15 +25,17 @@ struct RepeatedChromaRow {
   }
 };
 
-struct Planar411 : Planes<const uint8_t, 3> {
-  static constexpr size_t kRows = 1;
-
+struct Planar411 : PlanarLumaChroma<const uint8_t, k411, OddColumn::Complete> {
   ptrdiff_t width;
 
   PlanarBand<const uint8_t, kRows, RepeatedChromaRow, OddColumn::Complete> Band(ptrdiff_t y) const {
-    return {{(*this)[0].Row(y)}, {{(*this)[1].Row(y), (*this)[2].Row(y)}, width / 4 - 1}};
+    return {{luma.Row(y)}, {{chroma.cb.Row(y), chroma.cr.Row(y)}, width / 4 - 1}};
   }
 };
+
+Planar411 Planar411Of(const uint8_t* const src[3], const int srcStep[3], ptrdiff_t width) {
+  return {ThreePlanes<k411, CbFirst, OddColumn::Complete>(src, srcStep), width};
+}
 
 // Three pixels left over count as a block; one or two do not.
 constexpr ptrdiff_t BlocksOf4Or3(ptrdiff_t width) { return width % 4 == 3 ? width : WholeBlocks<4>(width); }
@@ -46,11 +48,11 @@ constexpr Checks kWholeGroup = {.minimum = {4, 1}};
 
 Status kroiYCbCr411ToBGR_8u_P3C3R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                                   ImageSize roiSize) {
-  return Decode<Arithmetic>(Planar411{{src, srcStep}, roiSize.width}, C3<Bgr>(dst, dstStep), roiSize, kWholeGroup);
+  return Decode<Arithmetic>(Planar411Of(src, srcStep, roiSize.width), C3<Bgr>(dst, dstStep), roiSize, kWholeGroup);
 }
 
 Status kroiYCbCr411ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst, int dstStep,
                                   ImageSize roiSize, uint8_t alphaValue) {
-  return Decode<Arithmetic>(Planar411{{src, srcStep}, roiSize.width}, C4<Bgr>(dst, dstStep, alphaValue), roiSize,
+  return Decode<Arithmetic>(Planar411Of(src, srcStep, roiSize.width), C4<Bgr>(dst, dstStep, alphaValue), roiSize,
                             kWholeGroup);
 }

@@ -88,6 +88,7 @@ Status kroiYCrCb420ToRGB_8u_P2C3R(const uint8_t* srcY, int srcYStep, const uint8
   return Decode<Bt601>(SemiPlanar420<CrFirst>(srcY, srcYStep, srcCrCb, srcCrCbStep), C3<Rgb>(dst, dstStep), roiSize);
 }
 
+// The two four-channel NV21 forms check the size before the pointers, and the three-channel ones after; on purpose.
 Status kroiYCrCb420ToRGB_8u_P2C4R(const uint8_t* srcY, int srcYStep, const uint8_t* srcCrCb, int srcCrCbStep,
                                   uint8_t* dst, int dstStep, ImageSize roiSize, uint8_t alphaValue) {
   return Decode<Bt601>(SemiPlanar420<CrFirst>(srcY, srcYStep, srcCrCb, srcCrCbStep), C4<Rgb>(dst, dstStep, alphaValue),

@@ -14,6 +14,7 @@ using Bt601 = RoundedQ16<Bt601Inverse>;
 template <int16_t kRounding>
 using Blocks = Split<WholeBlocks<4>, Q13<Bt601VectorWeightsB, GreenByAddition, kRounding>, DecimalOffsetQ16>;
 
+// YCbCr to BGR and from planes needs a whole pair; the other forms take a width of 1. The difference is on purpose.
 constexpr Checks kWholePair = {.minimum = {2, 1}};
 
 }  // namespace
@@ -41,6 +42,7 @@ Status kroiYCbCr422ToBGR_8u_C2C4R(const uint8_t* src, int srcStep, uint8_t* dst,
   return Decode<Bt601>(Packed422<YCbYCr>(src, srcStep), C4<Bgr>(dst, dstStep, alphaValue), roiSize, kWholePair);
 }
 
+// Its siblings into pixels take Bt601, and this one vector blocks that round by 4: its bytes differ, on purpose.
 Status kroiYCrCb422ToRGB_8u_C2C3R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
   return Decode<Blocks<4>>(Packed422<YCrYCb>(src, srcStep), C3<Rgb>(dst, dstStep), roiSize);
 }

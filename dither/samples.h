@@ -83,6 +83,7 @@ template <class Src, class Dst, class Reduce>
     if (phase == thresholds.period) phase = 0;
   };
   const auto scalarStep = [&](ptrdiff_t k) {
+    if (kScalarSteps && phase == thresholds.period) phase = 0;  // after vector steps, a tail never gets this far
     const float threshold = thresholds.values[phase++];
     if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(Bounded<Src, Dst>(GetValue(src + k)), threshold));
   };

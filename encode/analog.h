@@ -33,10 +33,14 @@ struct YuvQ16 {
   }
 };
 
-// U and V straight from R, G and B, with 15 fractional bits. Luma has 16, and its green is one less than the set's.
-inline constexpr RgbWeights kDirectLuma = {19595, 38469, 7471};
-inline constexpr RgbWeights kDirectU = {-4816, -9469, 14286};   // -0.147, -0.289, 0.436
-inline constexpr RgbWeights kDirectV = {20152, -16875, -3276};  // 0.615, -0.515, -0.100
+// U and V straight from R, G and B, with 15 fractional bits cut toward zero. Luma has 16, and its green is one less
+// than the set's.
+inline constexpr RgbWeights kDirectLuma = {CoefficientSetYuvAnalog.luma.r, CoefficientSetYuvAnalog.luma.g - 1,
+                                           CoefficientSetYuvAnalog.luma.b};
+inline constexpr RgbWeights kDirectU = {Q15TowardZero(-0.147), Q15TowardZero(-0.289), Q15TowardZero(0.436)};
+inline constexpr RgbWeights kDirectV = {Q15TowardZero(0.615), Q15TowardZero(-0.515), Q15TowardZero(-0.100)};
+static_assert(kDirectLuma == RgbWeights{19595, 38469, 7471} && kDirectU == RgbWeights{-4816, -9469, 14286} &&
+              kDirectV == RgbWeights{20152, -16875, -3276});
 
 // The blocks of 4:4:4.
 inline constexpr ProductSums kYuv444 = {
@@ -59,9 +63,10 @@ struct YuvDirect {
   }
 };
 
-// The set with 15 fractional bits.
-inline constexpr RgbWeights kLumaQ15 = {9798, 19235, 3736};
-inline constexpr int16_t kUQ15 = 16121, kVQ15 = 28737;
+// The set with 15 fractional bits: luma rounded, and U and V cut toward zero.
+inline constexpr RgbWeights kLumaQ15 = {Q15(0.299), Q15(0.587), Q15(0.114)};
+inline constexpr int16_t kUQ15 = Q15TowardZero(0.492), kVQ15 = Q15TowardZero(0.877);
+static_assert(kLumaQ15 == RgbWeights{9798, 19235, 3736} && kUQ15 == 16121 && kVQ15 == 28737);
 
 // The blocks of 4:2:0 and 4:2:2 from three-byte pixels, which work with luma in halves. kRounding is added to those
 // halves, and so also lowers the differences: with it, black has U = V = 127.

@@ -16,14 +16,15 @@ inline constexpr ProductSums kBt601Planar444 = {
     .cr = {CoefficientSetBt601Studio.cr, 9, 16448, 7},
 };
 
-// The blocks of packed 4:2:2 from four-byte BGR. The luma weights have 15 fractional bits.
+// The blocks of packed 4:2:2 from four-byte BGR. The luma weights have 15 fractional bits: the set's halved, and
+// rounded up.
 inline constexpr ProductSums kBt601Packed422 = {
     .luma = {{8422, 16515, 3212}, 8, 2112, 7},           // 16.5
     .cb = {CoefficientSetBt601Studio.cb, 10, 16448, 7},  // 128.5
     .cr = {CoefficientSetBt601Studio.cr, 10, 16448, 7},
 };
 
-// The blocks of planar 4:2:0 from three-byte RGB. The weights have 12 fractional bits, rounded down.
+// The blocks of planar 4:2:0 from three-byte RGB. The weights are the decimals with 12 fractional bits, rounded down.
 inline constexpr ProductSums kBt601Q12Planar420 = {
     .luma = {{1052, 2064, 401}, 9, 132, 3},    // 16.5
     .cb = {{-607, -1192, 1798}, 11, 1028, 3},  // 128.5
@@ -35,15 +36,21 @@ inline constexpr ProductSums kBt601Q12Planar420 = {
 struct Bt601Q15 {
   template <class L>
   static L Luma(const Pixel<L>& rgb) {
-    return Output(rgb, {8421, 16515, 3211}, 264);  // 16.5
+    return Output(rgb, kLuma, 264);  // 16.5
   }
 
   template <unsigned kPixels, class L>
   static Chroma<L> ChromaOf(const Pixel<L>& rgb) {
-    return {Output(rgb, {-4850, -9535, 14385}, 2056), Output(rgb, {14385, -12059, -2327}, 2056)};  // 128.5
+    return {Output(rgb, kCb, 2056), Output(rgb, kCr, 2056)};  // 128.5
   }
 
  private:
+  static constexpr RgbWeights kLuma = {Q15(0.257), Q15(0.504), Q15(0.098)};
+  static constexpr RgbWeights kCb = {Q15(-0.148), Q15(-0.291), Q15(0.439)};
+  static constexpr RgbWeights kCr = {Q15(0.439), Q15(-0.368), Q15(-0.071)};
+  static_assert(kLuma == RgbWeights{8421, 16515, 3211} && kCb == RgbWeights{-4850, -9535, 14385} &&
+                kCr == RgbWeights{14385, -12059, -2327});
+
   template <class L>
   static L Output(const Pixel<L>& rgb, RgbWeights w, int16_t bias) {
     return (ToWords(WeightedSum(rgb[0], w.r, rgb[1], w.g) >> 11) + MulHigh(rgb[2] << 5, w.b) + bias) >> 4;

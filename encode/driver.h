@@ -1,9 +1,8 @@
 // Checks an encoder's arguments and walks its region.
 #pragma once
 
+#include "frame/band_walk.h"
 #include "frame/checks.h"
-#include "frame/columns.h"
-#include "frame/luma_chroma.h"
 #include "frame/ways.h"
 
 namespace kroqw::encode {
@@ -48,28 +47,28 @@ inline ChromaGroup<L, kRows> EncodeGroup(auto pairsOfRow) {
   return group;
 }
 
-// `Lone` converts the last pixel of an odd row, where the destination has a place for it.
-template <class Arithmetic, class Lone, class Src, Subsampled Dst>
-KROQW_FLATTEN void EncodeBands(Src src, Dst dst, Extent extent) {
-  constexpr size_t kRows = Dst::kRows;
-  for (ptrdiff_t band = 0; band < extent.height / ptrdiff_t{kRows}; ++band) {
-    const auto from = RowsOfBand<kRows>(src, band);
-    const auto to = dst.Band(band);
-    ForEachRun(Arithmetic{}, 0, extent.width, [&]<class Run>(Run, ptrdiff_t begin, ptrdiff_t end) {
-      const auto vectorStep = [&](ptrdiff_t x) {
-        to.Store(x, EncodeGroup<Run, I16x8, kRows>([&](int r) { return from[r].LoadPairs(x); }));
-      };
-      const auto scalarStep = [&](ptrdiff_t x) {
-        to.Put(x, EncodeGroup<Run, int32_t, kRows>([&](int r) { return GetPair(from[r], x); }));
-      };
-      ForEachColumn<kPairBlock, 2>(begin, end, vectorStep, scalarStep);
-    });
-    if constexpr (requires { to.PutLone(0, {}); }) {
-      const ptrdiff_t last = extent.width - 1;
-      if (last % 2 == 0) to.PutLone(last, PixelEncoder<Lone>{}(Widened(from[0].Get(last))));
-    }
+// What an encoder does with a group of rows. `LoneArithmetic` converts the last pixel of an odd row, where the
+// destination has a place for it.
+template <class LoneArithmetic>
+struct EncodeGroups {
+  static constexpr ptrdiff_t kColumns = 2, kVectorColumns = kPairBlock;
+
+  template <class Run, class Row, size_t kRows>
+  void Vector(Run, const std::array<Row, kRows>& from, const auto& to, ptrdiff_t x) const {
+    to.Store(x, EncodeGroup<Run, I16x8, kRows>([&](int r) { return from[r].LoadPairs(x); }));
   }
-}
+
+  template <class Run, class Row, size_t kRows>
+  void Scalar(Run, const std::array<Row, kRows>& from, const auto& to, ptrdiff_t x) const {
+    to.Put(x, EncodeGroup<Run, int32_t, kRows>([&](int r) { return GetPair(from[r], x); }));
+  }
+
+  // Only some bands have a place for the last pixel of an odd row.
+  void Lone(auto /*run*/, const auto& from, const auto& to, ptrdiff_t x) const {
+    if constexpr (requires { to.PutLone(x, {}); })
+      to.PutLone(x, PixelEncoder<LoneArithmetic>{}(Widened(from[0].Get(x))));
+  }
+};
 
 template <class Arithmetic>
 struct TailOf : std::type_identity<Arithmetic> {};
@@ -82,7 +81,7 @@ template <class Arithmetic, class Lone = typename TailOf<Arithmetic>::type, clas
 inline Status Encode(const Src& src, const Dst& dst, ImageSize size, Checks checks = {}) {
   if (const Status error = CheckArguments(checks, size, src, dst)) return error;
   if constexpr (Subsampled<Dst>) {
-    EncodeBands<Arithmetic, Lone>(src, dst, ExtentOf(dst, size));
+    WalkBands<Arithmetic>(src, dst, ExtentOf(dst, size), EncodeGroups<Lone>{});
     return CompletionStatus<Dst>(size);
   } else {
     WalkRows<InPixelOrder<BytesInWords>>(src, dst, size, typename Adapt<PixelEncoder, Arithmetic>::Type{});

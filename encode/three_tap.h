@@ -54,20 +54,26 @@ inline ChromaGroup<L, 1> FilterGroup(const Pairs<Pixel<L>>& pairs, auto& sides) 
   return {{{{Filter::Luma(pairs.even), Filter::Luma(pairs.odd)}}}, {cb, cr}};
 }
 
-template <class Filter, class Src, Subsampled Dst>
-KROQW_FLATTEN Status EncodeThreeTap(Src src, Dst dst, ImageSize size) {
-  if (const Status error = CheckArguments({}, size, src, dst)) return error;
-  for (ptrdiff_t y = 0; y < size.height; ++y) {
-    const auto from = src.Row(y);
-    const auto to = dst.Band(y);
-    ptrdiff_t x = 0;
-    std::array<I32x8, 2> vectorSides{};
-    for (; x <= size.width - kPairBlock; x += kPairBlock)
-      to.Store(x, FilterGroup<Filter>(from.LoadPairs(x), vectorSides));
-    std::array<int32_t, 2> sides = {vectorSides[0].high[3], vectorSides[1].high[3]};
-    for (; x <= size.width - 2; x += 2) to.Put(x, FilterGroup<Filter>(GetPair(from, x), sides));
-    if (x < size.width) to.PutLone(x, PixelEncoder<Bt601PlusHalf>{}(Widened(from.Get(x))));
+// A vector step carries its side taps to the next one; a scalar step takes those of the pixel to its left afresh.
+template <class Filter>
+struct ThreeTapGroups : EncodeGroups<Bt601PlusHalf> {
+  std::array<I32x8, 2> sides{};
+
+  void Vector(Filter, const auto& from, const auto& to, ptrdiff_t x) {
+    to.Store(x, FilterGroup<Filter>(from[0].LoadPairs(x), sides));
   }
+
+  void Scalar(Filter, const auto& from, const auto& to, ptrdiff_t x) const {
+    auto left = Filter::Side(Widened(from[0].Get(x > 0 ? x - 1 : x)));
+    if (x == 0) left = {};
+    to.Put(x, FilterGroup<Filter>(GetPair(from[0], x), left));
+  }
+};
+
+template <class Filter, class Src, Subsampled Dst>
+inline Status EncodeThreeTap(const Src& src, const Dst& dst, ImageSize size) {
+  if (const Status error = CheckArguments({}, size, src, dst)) return error;
+  WalkBands<Filter>(src, dst, ExtentOf(dst, size), ThreeTapGroups<Filter>{});
   return StatusOk;
 }
 

@@ -8,13 +8,13 @@ using namespace kroqw::encode;
 
 namespace {
 
-using RGBToYUV420RowPair = YuvQ16<0, 131071>;
+using RGBToYUV420RowPair = YuvQ16<0, Q16(2) - 1>;
 using RGBToYUV420RowPair_C3 = Split<WholeBlocks<16>, YuvHalves<0>, RGBToYUV420RowPair>;
 
-using Exact422 = YuvQ16<0, 65535>;
+using Exact422 = YuvQ16<0, Q16(1) - 1>;
 using RGBToYUV422Row_C3P3 = Split<WholeBlocks<16>, YuvHalves<0>, Exact422>;
 using RGBToYUV422Row_P3 = Split<WholeBlocks<16>, YuvTenBits, Exact422>;
-using LoneFromC3 = YuvLoneQ15<16383, 32767>;
+using LoneFromC3 = YuvLoneQ15<Q15(0.5) - 1, Q15(1) - 1>;
 using LoneFromP3 = YuvLoneQ15<0, 0>;
 
 }  // namespace
@@ -66,6 +66,6 @@ Status kroiRGBToYUV422_8u_P3(const uint8_t* const src[3], uint8_t* const dst[3],
 }
 
 Status kroiRGBToYUV422_8u_C3C2R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roiSize) {
-  using Arithmetic = Split<WholeBlocks<16>, YuvHalves<1>, YuvQ16<32768, 32768>>;
+  using Arithmetic = Split<WholeBlocks<16>, YuvHalves<1>, YuvQ16<Q16(0.5), Q16(0.5)>>;
   return Encode<Arithmetic>(C3(src, srcStep), Packed422<YCbYCr>(dst, dstStep), roiSize);
 }

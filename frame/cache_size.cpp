@@ -30,14 +30,47 @@ constexpr CacheDescriptor CacheDescriptorTable[] = {
     {0x3E, 0x11}, {0x7F, 0x11}, {0x83, 0x11}, {0x43, 0x11},
 };
 
+// A processor lists its caches under one of these leaves, one a subleaf, and in the same format under both.
+constexpr uint32_t kCacheLeaves[] = {4, 0x8000001d};
+constexpr uint32_t kMostCaches = 8;
+
+// One entry of such a list.
+struct ListedCache {
+  CpuidRegisters registers;
+
+  bool EndsList() const { return (registers.eax & 0x1f) == 0; }  // the type 0
+  uint32_t CoresPerPackage() const { return (registers.eax >> 26) + 1; }
+  uint64_t Bytes() const {
+    const uint64_t ways = (registers.ebx >> 22) + 1, partitions = (registers.ebx >> 12 & 0x3ff) + 1;
+    const uint64_t lineBytes = (registers.ebx & 0xfff) + 1, sets = uint64_t{registers.ecx} + 1;
+    return ways * partitions * lineBytes * sets;
+  }
+};
+
+uint64_t LargestListed(uint32_t leaf, CpuidFunction cpuid) {
+  if (!HasLeaf(leaf, cpuid)) return 0;
+  uint64_t largest = 0;
+  for (uint32_t subleaf = 0; subleaf < kMostCaches; ++subleaf) {
+    const ListedCache cache = {cpuid(leaf, subleaf)};
+    if (cache.EndsList()) break;
+    largest = std::max(largest, cache.Bytes());
+  }
+  return largest;
+}
+
 }  // namespace
+
+bool HasLeaf(uint32_t leaf, CpuidFunction cpuid) { return leaf <= cpuid(leaf & 0x80000000, 0).eax; }
 
 bool IsVendorMatch(CpuidFunction cpuid) {
   const CpuidRegisters vendor = cpuid(0, 0);
   return vendor.ebx == 0x756e6547 && vendor.edx == 0x49656e69 && vendor.ecx == 0x6c65746e;
 }
 
-uint32_t CoresPerPackage(CpuidFunction cpuid) { return cpuid(0, 0).eax >= 4 ? (cpuid(4, 0).eax >> 26) + 1 : 1; }
+// Read from the first entry of leaf 4's list, whatever its type.
+uint32_t CoresPerPackage(CpuidFunction cpuid) {
+  return HasLeaf(4, cpuid) ? ListedCache{cpuid(4, 0)}.CoresPerPackage() : 1;
+}
 
 std::array<uint8_t, 16> CacheDescriptors(CpuidFunction cpuid) {
   const CpuidRegisters leaf = cpuid(2, 0);
@@ -53,6 +86,13 @@ int32_t PerCoreCacheSize(CpuidFunction cpuid) {
   for (const auto [descriptor, sizeCode] : CacheDescriptorTable) {
     if (std::ranges::count(descriptors, descriptor) == 0) continue;
     return ((sizeCode >> 4) << ((sizeCode & 0xf) + 18)) / static_cast<int32_t>(CoresPerPackage(cpuid));
+  }
+  return 0;
+}
+
+uint64_t LargestListedCache(CpuidFunction cpuid) {
+  for (const uint32_t leaf : kCacheLeaves) {
+    if (const uint64_t largest = LargestListed(leaf, cpuid)) return largest;
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The rows of luma-chroma images whose chroma is subsampled.
 //
-// Such an image is walked in bands, a band being the kRows rows that share one row of chroma. A band is accessed in
-// groups, a group being the two columns of those rows that share one chroma sample:
+// Such an image is walked in bands (band_walk.h), a band being the kRows rows that share one row of chroma. A band is
+// accessed in groups, a group being the two columns of those rows that share one chroma sample, in 16-bit lanes:
 //
 //   Get(x), Put(x, group)         the group at the even column x
 //   Load(x), Store(x, groups)     the eight groups of kPairBlock columns, one a lane; the store saturates
@@ -41,7 +41,7 @@ inline Pixel<uint8_t, kChannels> Clamped(const Pixel<int32_t, kChannels>& pixel)
   return MakeArray<kChannels>([&](int k) { return ClampToByte(pixel[k]); });
 }
 
-// A row of each of two chroma planes. Sample k serves columns 2k and 2k + 1.
+// A row of each of two chroma planes. Sample k serves the k-th group of columns.
 template <class T>
 struct PlanarChromaRow {
   T* cb;
@@ -86,21 +86,21 @@ struct InterleavedChromaRow {
   }
 };
 
-// A band whose luma has a plane of its own.
-template <class T, size_t kRows, class ChromaRow, OddColumn kOddColumn = OddColumn::Skipped>
+// A band whose luma has a plane of its own. Its groups are accessed as such where they are two columns wide.
+template <class T, size_t kRows, class ChromaRow, OddColumn kOddColumn = OddColumn::Skipped, int kColumns = 2>
 struct PlanarBand {
   std::array<T*, kRows> luma;
   ChromaRow chroma;
 
-  ChromaGroup<int32_t, kRows> Get(ptrdiff_t x) const {
+  ChromaGroup<int32_t, kRows> Get(ptrdiff_t x) const requires(kColumns == 2) {
     return {MakeArray<kRows>([&](int r) { return Pairs<int32_t>{luma[r][x], luma[r][x + 1]}; }), chroma.Get(x >> 1)};
   }
 
-  ChromaGroup<I16x8, kRows> Load(ptrdiff_t x) const {
+  ChromaGroup<I16x8, kRows> Load(ptrdiff_t x) const requires(kColumns == 2) {
     return {MakeArray<kRows>([&](int r) { return LoadSamplePairs(luma[r] + x); }), chroma.Load(x >> 1)};
   }
 
-  void Put(ptrdiff_t x, const ChromaGroup<int32_t, kRows>& group) const {
+  void Put(ptrdiff_t x, const ChromaGroup<int32_t, kRows>& group) const requires(kColumns == 2) {
     Repeat<kRows>([&](int r) {
       luma[r][x] = ClampToByte(group.luma[r].even);
       luma[r][x + 1] = ClampToByte(group.luma[r].odd);
@@ -108,17 +108,18 @@ struct PlanarBand {
     chroma.Put(x >> 1, group.chroma);
   }
 
-  void Store(ptrdiff_t x, const ChromaGroup<I16x8, kRows>& groups) const {
+  void Store(ptrdiff_t x, const ChromaGroup<I16x8, kRows>& groups) const requires(kColumns == 2) {
     Repeat<kRows>([&](int r) { StoreSamplePairs(luma[r] + x, groups.luma[r]); });
     chroma.Store(x >> 1, groups.chroma);
   }
 
-  Pixel<int32_t> GetLone(ptrdiff_t x) const requires(kOddColumn == OddColumn::Complete) {
+  Pixel<int32_t> GetLone(ptrdiff_t x) const requires(kColumns == 2 && kOddColumn == OddColumn::Complete) {
     const auto [cb, cr] = chroma.Get(x >> 1);
     return {luma[0][x], cb, cr};
   }
 
-  void PutLone(ptrdiff_t x, const Pixel<int32_t>& ycc) const requires(kOddColumn != OddColumn::Skipped) {
+  void PutLone(ptrdiff_t x, const Pixel<int32_t>& ycc) const
+      requires(kColumns == 2 && kOddColumn != OddColumn::Skipped) {
     luma[0][x] = ClampToByte(ycc[0]);
     if constexpr (kOddColumn == OddColumn::Complete) chroma.Put(x >> 1, {ycc[1], ycc[2]});
   }

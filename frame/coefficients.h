@@ -7,19 +7,28 @@
 
 namespace kroqw {
 
-// A coefficient with 16 fractional bits, rounded to nearest.
-consteval int32_t Q16(double coefficient) {
-  return static_cast<int32_t>(coefficient * 65536 + (coefficient < 0 ? -0.5 : 0.5));
+// A coefficient with kFractionBits fractional bits, rounded to nearest.
+template <int kFractionBits>
+consteval int32_t WithFractionBits(double coefficient) {
+  return static_cast<int32_t>(coefficient * (1 << kFractionBits) + (coefficient < 0 ? -0.5 : 0.5));
 }
+
+consteval int32_t Q16(double coefficient) { return WithFractionBits<16>(coefficient); }
+consteval int32_t Q15(double coefficient) { return WithFractionBits<15>(coefficient); }
+
+// The same, cut toward zero.
+consteval int32_t Q15TowardZero(double coefficient) { return static_cast<int32_t>(coefficient * (1 << 15)); }
 
 struct RgbWeights {
   int32_t r, g, b;
+  friend constexpr bool operator==(const RgbWeights&, const RgbWeights&) = default;
 };
 
 // The weights of a decoder. Analog YUV has U in the place of Cb, and V in the place of Cr.
 struct InverseWeights {
   int32_t luma, redFromCr, greenFromCr, greenFromCb, blueFromCb;
   int32_t lumaOffset;  // the code of black
+  friend constexpr bool operator==(const InverseWeights&, const InverseWeights&) = default;
 };
 
 // All weights have 16 fractional bits. Chroma is offset by 128 in every set.

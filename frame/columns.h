@@ -9,6 +9,14 @@
 
 namespace kroqw {
 
+// Built with KROQW_SCALAR_STEPS, the walks take scalar steps wherever their kernel has them, so that a comparison of
+// the two builds' results shows that nobody can tell which code computed a column.
+#ifdef KROQW_SCALAR_STEPS
+inline constexpr bool kScalarSteps = true;
+#else
+inline constexpr bool kScalarSteps = false;
+#endif
+
 // The column at which one arithmetic hands over to the next, given the row's width.
 using Boundary = ptrdiff_t (*)(ptrdiff_t width);
 
@@ -51,8 +59,11 @@ inline void ForEachRun(const Split<kBoundary, Blocks, Tail>& split, ptrdiff_t be
 // Calls vectorStep(x) while kVectorPixels remain, then scalarStep(x) while kScalarPixels do.
 template <ptrdiff_t kVectorPixels, ptrdiff_t kScalarPixels = 1, class VectorStep, class ScalarStep>
 inline void ForEachColumn(ptrdiff_t begin, ptrdiff_t end, VectorStep vectorStep, ScalarStep scalarStep) {
+  static_assert(kVectorPixels % kScalarPixels == 0, "scalar steps cover the columns of a vector step");
   ptrdiff_t x = begin;
-  for (; x <= end - kVectorPixels; x += kVectorPixels) vectorStep(x);
+  if constexpr (!kScalarSteps) {
+    for (; x <= end - kVectorPixels; x += kVectorPixels) vectorStep(x);
+  }
   for (; x <= end - kScalarPixels; x += kScalarPixels) scalarStep(x);
 }
 
@@ -60,7 +71,7 @@ inline void ForEachColumn(ptrdiff_t begin, ptrdiff_t end, VectorStep vectorStep,
 // not even one block fits, calls pixel(x) for each column. Not for use in place.
 template <ptrdiff_t kPixels>
 inline void CoverColumns(ptrdiff_t begin, ptrdiff_t end, auto block, auto pixel) {
-  if (end - begin < kPixels) {
+  if (kScalarSteps || end - begin < kPixels) {
     for (ptrdiff_t x = begin; x < end; ++x) pixel(x);
   } else {
     for (ptrdiff_t x = begin; x < end; x += kPixels) block(std::min(x, end - kPixels));

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "frame/cache_size.h"
 #include "frame/simd/vector.h"
+#include "frame/streaming.h"
 
 namespace kroqw {
 namespace {
 
-constexpr ptrdiff_t kSmallestStreamed = 512 * 1024;
+// Blocks of 512 KB or more, past the head that aligns the destination, that are at least half the per-core cache.
+// Blocks that are misaligned alike are never streamed.
+using StreamsBlocks = StreamsFrom<512 * 1024>;
+
 constexpr ptrdiff_t kChunk = 256 * 1024;
 constexpr ptrdiff_t kTouchStride = 128;
 
@@ -26,10 +31,9 @@ void Stream(const uint8_t* src, uint8_t* dst, ptrdiff_t count) {
   StoreFence();
 }
 
-bool ExceedsCache(ptrdiff_t count, CpuidFunction cpuid) {
-  if (count < kSmallestStreamed) return false;
+std::optional<int64_t> HalfOfPerCoreCache(CpuidFunction cpuid) {
   const int32_t cacheSize = PerCoreCacheSize(cpuid);
-  return cacheSize > 0 && count >= cacheSize / 2;
+  return cacheSize > 0 ? std::optional<int64_t>{cacheSize / 2} : std::nullopt;
 }
 
 }  // namespace
@@ -40,8 +44,8 @@ void* CopyMemoryBlock(const void* src, void* dst, int32_t count, CpuidFunction c
   auto* to = static_cast<uint8_t*>(dst);
 
   const ptrdiff_t head = BytesToAlignment(to);
-  // Blocks that are misaligned alike are never streamed.
-  if (count <= head || (head > 0 && IsAligned(from + head)) || !ExceedsCache(count - head, cpuid)) {
+  const bool misalignedAlike = head > 0 && IsAligned(from + head);
+  if (!StreamsBlocks::Applies(count - head, !misalignedAlike, [&] { return HalfOfPerCoreCache(cpuid); })) {
     return std::memcpy(dst, src, count);
   }
   const ptrdiff_t tail = (count - head) % kVectorBytes;

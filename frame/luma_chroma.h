@@ -1,4 +1,8 @@
-// Views of luma-chroma images whose chroma is subsampled. (4:4:4 images use the views of image.h.)
+// Luma-chroma images whose chroma is subsampled: where their planes are, how far apart their rows lie, which pixels
+// share a chroma sample, and in which order Cb and Cr come. (4:4:4 images use the views of image.h.)
+//
+// There is one description of each layout, read in two ways: Band(band) gives the groups of a band in pairs of 16-bit
+// lanes, for arithmetic (chroma_bands.h), and resample/layouts.h gives their rows as runs of bytes, for moves.
 #pragma once
 
 #include "frame/chroma_bands.h"
@@ -6,70 +10,121 @@
 
 namespace kroqw {
 
+// The pixels that share a chroma sample.
+struct Sampling {
+  int columns, rows;
+
+  constexpr bool operator==(const Sampling&) const = default;
+};
+
+inline constexpr Sampling k422 = {2, 1}, k420 = {2, 2}, k411 = {4, 1}, k1620 = {4, 4};
+
 // The rows of `image` that belong to a band.
 template <size_t kRows>
 inline auto RowsOfBand(const auto& image, ptrdiff_t band) {
   return MakeArray<kRows>([&](int r) { return image.Row(band * ptrdiff_t{kRows} + r); });
 }
 
-template <class T, size_t kBandRows, ChromaOrder kOrder, OddColumn kOddColumn = OddColumn::Skipped>
-struct PlanarLumaChroma : Planes<T, 3> {
-  static constexpr size_t kRows = kBandRows;
+// Luma, Cb and Cr each in a plane of its own.
+template <class T, Sampling kChromaSampling, OddColumn kOddColumn = OddColumn::Skipped>
+struct PlanarLumaChroma {
+  static constexpr Sampling kSampling = kChromaSampling;
+  static constexpr size_t kRows = kSampling.rows;
+  static constexpr bool kPacked = false;
 
-  PlanarBand<T, kRows, PlanarChromaRow<T>, kOddColumn> Band(ptrdiff_t band) const {
-    const auto [cb, cr] = Reordered<kOrder>((*this)[1].Row(band), (*this)[2].Row(band));
-    return {RowsOfBand<kRows>((*this)[0], band), {cb, cr}};
+  bool hasArrays;
+  Plane<T> luma;
+  Chroma<Plane<T>> chroma;
+
+  bool HasPointers() const { return hasArrays; }
+  bool HasPlanes() const { return luma.HasPointers() && chroma.cb.HasPointers() && chroma.cr.HasPointers(); }
+  ptrdiff_t SumOfSteps() const { return luma.step + chroma.cb.step + chroma.cr.step; }
+
+  PlanarBand<T, kRows, PlanarChromaRow<T>, kOddColumn, kSampling.columns> Band(ptrdiff_t band) const {
+    return {RowsOfBand<kRows>(luma, band), {chroma.cb.Row(band), chroma.cr.Row(band)}};
   }
 };
 
-template <class T, ChromaOrder kOrder>
+// Luma in one plane, and Cb and Cr in pairs in another.
+template <class T, Sampling kChromaSampling, ChromaOrder kOrder>
 struct SemiPlanarLumaChroma {
-  static constexpr size_t kRows = 2;
+  static constexpr Sampling kSampling = kChromaSampling;
+  static constexpr size_t kRows = kSampling.rows;
+  static constexpr bool kPacked = false;
 
   Plane<T> luma, chroma;
 
   bool HasPointers() const { return luma.HasPointers() && chroma.HasPointers(); }
   bool HasPlanes() const { return true; }
+  ptrdiff_t SumOfSteps() const { return luma.step + chroma.step; }
 
-  PlanarBand<T, kRows, InterleavedChromaRow<T, kOrder>> Band(ptrdiff_t band) const {
+  PlanarBand<T, kRows, InterleavedChromaRow<T, kOrder>> Band(ptrdiff_t band) const requires(kSampling.columns == 2) {
     return {RowsOfBand<kRows>(luma, band), {chroma.Row(band)}};
   }
 };
 
-template <class T, PackedOrder kPacking>
+// One plane of 4:2:2 pixels, each its luma and one of the chroma samples of its pair.
+template <class T, PackedOrder kPixelPacking>
 struct PackedLumaChroma : Plane<T> {
-  static constexpr size_t kRows = 1;
+  static constexpr Sampling kSampling = k422;
+  static constexpr size_t kRows = kSampling.rows;
+  static constexpr bool kPacked = true;
+  static constexpr PackedOrder kPacking = kPixelPacking;
+
+  ptrdiff_t SumOfSteps() const { return this->step; }
 
   PackedBand<T, kPacking> Band(ptrdiff_t y) const { return {{this->Row(y)}}; }
 };
 
 // 4:2:2 planes without gaps between their rows.
 template <class T>
-struct ContiguousLumaChroma : PlanarLumaChroma<T, 1, CbFirst, OddColumn::Complete> {};
+struct ContiguousLumaChroma : PlanarLumaChroma<T, k422, OddColumn::Complete> {};
 
 template <class Image>
 concept Subsampled = requires(Image image) {
   image.Band(0);
 };
 
-template <ChromaOrder kOrder = CbFirst, class T>
-inline PlanarLumaChroma<T, 2, kOrder> Planar420(T* const* planes, const auto& steps) {
-  return {{planes, steps}};
+// `steps` is an array of three, or one step for all planes. The plane pointers are fetched once, here: the compiler
+// would fetch them again after every store of a byte. Cb and Cr are taken in kOrder.
+template <Sampling kSampling, ChromaOrder kOrder = CbFirst, OddColumn kOddColumn = OddColumn::Skipped, class T>
+inline PlanarLumaChroma<T, kSampling, kOddColumn> ThreePlanes(T* const* origins, const auto& steps) {
+  const Planes<T, 3> planes(origins, steps);
+  if (!planes.HasPointers()) return {};
+  return {true, planes[0], Reordered<kOrder>(planes[1], planes[2])};
 }
 
-template <ChromaOrder kOrder = CbFirst, class T>
-inline SemiPlanarLumaChroma<T, kOrder> SemiPlanar420(T* luma, ptrdiff_t lumaStep, T* chroma, ptrdiff_t chromaStep) {
+template <Sampling kSampling, ChromaOrder kOrder = CbFirst, class T>
+inline SemiPlanarLumaChroma<T, kSampling, kOrder> TwoPlanes(T* luma, ptrdiff_t lumaStep, T* chroma,
+                                                            ptrdiff_t chromaStep) {
   return {{luma, lumaStep}, {chroma, chromaStep}};
 }
 
+template <PackedOrder kPacking, class T>
+inline PackedLumaChroma<T, kPacking> OnePlane(T* origin, ptrdiff_t step) {
+  return {{origin, step}};
+}
+
+// The layouts by the names of the exports.
+
+template <ChromaOrder kOrder = CbFirst, class T>
+inline auto Planar420(T* const* planes, const auto& steps) {
+  return ThreePlanes<k420, kOrder>(planes, steps);
+}
+
+template <ChromaOrder kOrder = CbFirst, class T>
+inline auto SemiPlanar420(T* luma, ptrdiff_t lumaStep, T* chroma, ptrdiff_t chromaStep) {
+  return TwoPlanes<k420, kOrder>(luma, lumaStep, chroma, chromaStep);
+}
+
 template <OddColumn kOddColumn, class T>
-inline PlanarLumaChroma<T, 1, CbFirst, kOddColumn> Planar422(T* const* planes, const int* steps) {
-  return {{planes, steps}};
+inline auto Planar422(T* const* planes, const int* steps) {
+  return ThreePlanes<k422, CbFirst, kOddColumn>(planes, steps);
 }
 
 template <PackedOrder kPacking, class T>
-inline PackedLumaChroma<T, kPacking> Packed422(T* origin, ptrdiff_t step) {
-  return {{origin, step}};
+inline auto Packed422(T* origin, ptrdiff_t step) {
+  return OnePlane<kPacking>(origin, step);
 }
 
 // For the exports that take no steps.
@@ -81,7 +136,7 @@ inline auto Contiguous420(T* const* planes, ptrdiff_t width) {
 
 template <class T>
 inline ContiguousLumaChroma<T> Contiguous422(T* const* planes, ptrdiff_t width) {
-  return {{{planes, std::array{width, (width + 1) / 2, (width + 1) / 2}}}};
+  return {ThreePlanes<k422, CbFirst, OddColumn::Complete>(planes, std::array{width, (width + 1) / 2, (width + 1) / 2})};
 }
 
 // The region as it is walked.

@@ -9,6 +9,8 @@
 //   ScalarStep(from, to, x, kernel)          converts one
 //   Columns(from, to, begin, end, kernel)    optional; converts a run of columns, in place of a loop of those steps
 //
+// Built with KROQW_SCALAR_STEPS (frame/columns.h), a walk takes ScalarStep alone.
+//
 // Each pixel is read before it is written, so a destination may be its source.
 #pragma once
 
@@ -24,7 +26,7 @@ struct ScalarOnly {};
 
 template <class Way, class SrcRow, class DstRow, class Kernel>
 inline void WalkColumns(const SrcRow& from, const DstRow& to, ptrdiff_t begin, ptrdiff_t end, const Kernel& kernel) {
-  if constexpr (std::derived_from<Kernel, ScalarOnly>) {
+  if constexpr (kScalarSteps || std::derived_from<Kernel, ScalarOnly>) {
     for (ptrdiff_t x = begin; x < end; ++x) Way::ScalarStep(from, to, x, kernel);
   } else if constexpr (requires { Way::Columns(from, to, begin, end, kernel); }) {
     Way::Columns(from, to, begin, end, kernel);

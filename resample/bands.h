@@ -19,12 +19,12 @@ constexpr ImageSize InWholeBlocks(ImageSize size, Sampling block) {
 
 template <int kCount, int kPitch = 1>
 inline auto LumaRows(const auto& image, ptrdiff_t y) {
-  return MakeArray<kCount>([&](int r) { return image.LumaRow(y + r * kPitch); });
+  return MakeArray<kCount>([&](int r) { return LumaRow(image, y + r * kPitch); });
 }
 
 template <int kCount, int kPitch = 1>
 inline auto ChromaRows(const auto& image, ptrdiff_t j) {
-  return MakeArray<kCount>([&](int r) { return image.ChromaRow(j + r * kPitch); });
+  return MakeArray<kCount>([&](int r) { return ChromaRow(image, j + r * kPitch); });
 }
 
 template <class Row, size_t kCount>
@@ -43,11 +43,11 @@ template <int kGroup, class Dst, int kRows, int kPitch, class MakeLuma, class St
 inline void WriteBand(const Dst& dst, Band<kRows, kPitch> band, ptrdiff_t width, MakeLuma makeLuma, auto makeChroma,
                       Stores stores = {}) {
   if constexpr (Dst::kPacked) {
-    const auto rows = MakeArray<kRows>([&](int r) { return dst.Row(band.y + r * kPitch); });
+    const auto rows = MakeArray<kRows>([&](int r) { return PixelRow(dst, band.y + r * kPitch); });
     ForEachBlock<kCacheLine, kGroup>(0, width, [&](auto at) {
       auto luma = makeLuma(at);
       auto chroma = makeChroma(at);
-      Repeat<kRows>([&](int r) { rows[r].Store(at, Dst::Pack(luma[r], chroma[r]), stores); });
+      Repeat<kRows>([&](int r) { rows[r].Store(at, Pack<Dst::kPacking>(luma[r], chroma[r]), stores); });
     });
   } else {
     constexpr int kChromaRows = kRows / Dst::kSampling.rows;

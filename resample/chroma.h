@@ -1,11 +1,12 @@
 // A run of chroma samples, in the form in which it was loaded: Cb and Cr apart, or in pairs.
 //
-// The operations of runs.h apply to either form. A store asks for the form it needs, so chroma is split or merged at
+// Only moves carry chroma as runs of bytes, so these forms live with them. The operations of frame/simd/runs.h apply to
+// either form. A store asks for the form it needs, so chroma is split or merged at
 // most once on its way, and not at all between layouts that agree.
 #pragma once
 
 #include "frame/luma_chroma.h"
-#include "resample/runs.h"
+#include "frame/simd/runs.h"
 
 namespace kroqw::resample {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "resample/runs.h"
+#include "frame/simd/runs.h"
 
 namespace kroqw::resample {
 namespace {

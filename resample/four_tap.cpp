@@ -18,7 +18,8 @@ constexpr auto FourTaps = [](U8x16 a, U8x16 b, U8x16 c, U8x16 d) {
 KROQW_FLATTEN void InterpolateRows(auto src, auto dst, ImageSize region) {
   const ptrdiff_t last = region.height / 2 - 1;
   for (ptrdiff_t j = 0; j <= last; ++j) {
-    const auto from = MakeArray<4>([&](int tap) { return src.ChromaRow(std::clamp<ptrdiff_t>(j - 1 + tap, 0, last)); });
+    const auto from =
+        MakeArray<4>([&](int tap) { return ChromaRow(src, std::clamp<ptrdiff_t>(j - 1 + tap, 0, last)); });
     ConvertBand(src, dst, Band<2>{2 * j, 2 * j}, region.width, [&](auto at) {
       auto rows = LoadAll(from, at);
       return std::array{rows[1], BytewiseChroma(FourTaps, rows[0], rows[1], rows[2], rows[3])};

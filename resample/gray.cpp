@@ -1,11 +1,10 @@
 // The luma of packed 4:2:2 as a grey image.
 #include "frame/checks.h"
 #include "frame/image.h"
+#include "frame/simd/runs.h"
 #include "kroqw/resample.h"
-#include "resample/runs.h"
 
 using namespace kroqw;
-using namespace kroqw::resample;
 
 namespace {
 

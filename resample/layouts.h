@@ -1,22 +1,14 @@
-// Views of luma-chroma images in three planes, two or one, whose rows are accessed as runs of bytes.
+// The luma-chroma images of frame/luma_chroma.h read as runs of bytes.
 //
-// LumaRow(y) and ChromaRow(j) offer Load(block) and Store(block, run); chroma rows are numbered as in their plane. A
-// packed row holds both, so it is stored whole, through Row(y).
+// LumaRow(image, y) and ChromaRow(image, j) offer Load(block) and Store(block, run); chroma rows are numbered as in
+// their plane. A packed row holds both, so it is stored whole, through PixelRow(image, y).
 #pragma once
 
 #include "frame/image.h"
+#include "frame/luma_chroma.h"
 #include "resample/chroma.h"
 
 namespace kroqw::resample {
-
-// The pixels that share a chroma sample.
-struct Sampling {
-  int columns, rows;
-
-  constexpr bool operator==(const Sampling&) const = default;
-};
-
-inline constexpr Sampling k422 = {2, 1}, k420 = {2, 2}, k411 = {4, 1}, k1620 = {4, 4};
 
 template <class Byte>
 inline bool HasAlignedRows(const Plane<Byte>& plane) {
@@ -44,89 +36,69 @@ struct PairedChromaRow {
   void Store(auto at, const auto& chroma, auto stores) const { pairs.Store(at, PairsOf<kOrder>(chroma), stores); }
 };
 
-template <class Byte, Sampling kChromaSampling>
-struct ThreePlaneImage {
-  static constexpr Sampling kSampling = kChromaSampling;
-  static constexpr bool kPacked = false;
+template <class Byte, Sampling kSampling, OddColumn kOddColumn>
+inline SampleRow<Byte> LumaRow(const PlanarLumaChroma<Byte, kSampling, kOddColumn>& image, ptrdiff_t y) {
+  return {image.luma.Row(y)};
+}
 
-  bool hasArrays;
-  Plane<Byte> luma;
-  Chroma<Plane<Byte>> chroma;
+template <class Byte, Sampling kSampling, OddColumn kOddColumn>
+inline SeparateChromaRow<Byte, kSampling.columns> ChromaRow(const PlanarLumaChroma<Byte, kSampling, kOddColumn>& image,
+                                                            ptrdiff_t j) {
+  return {{image.chroma.cb.Row(j)}, {image.chroma.cr.Row(j)}};
+}
 
-  bool HasPointers() const { return hasArrays; }
-  bool HasPlanes() const { return luma.HasPointers() && chroma.cb.HasPointers() && chroma.cr.HasPointers(); }
-  ptrdiff_t SumOfSteps() const { return luma.step + chroma.cb.step + chroma.cr.step; }
+template <class Byte, Sampling kSampling, ChromaOrder kOrder>
+inline SampleRow<Byte> LumaRow(const SemiPlanarLumaChroma<Byte, kSampling, kOrder>& image, ptrdiff_t y) {
+  return {image.luma.Row(y)};
+}
 
-  SampleRow<Byte> LumaRow(ptrdiff_t y) const { return {luma.Row(y)}; }
-  SeparateChromaRow<Byte, kSampling.columns> ChromaRow(ptrdiff_t j) const {
-    return {{chroma.cb.Row(j)}, {chroma.cr.Row(j)}};
-  }
-};
+template <class Byte, Sampling kSampling, ChromaOrder kOrder>
+inline PairedChromaRow<Byte, kSampling.columns, kOrder> ChromaRow(
+    const SemiPlanarLumaChroma<Byte, kSampling, kOrder>& image, ptrdiff_t j) {
+  return {{image.chroma.Row(j)}};
+}
 
-template <class Byte, Sampling kChromaSampling, ChromaOrder kOrder>
-struct TwoPlaneImage {
-  static constexpr Sampling kSampling = kChromaSampling;
-  static constexpr bool kPacked = false;
-
-  Plane<Byte> luma, chroma;
-
-  bool HasPointers() const { return luma.HasPointers() && chroma.HasPointers(); }
-  bool HasPlanes() const { return true; }
-  ptrdiff_t SumOfSteps() const { return luma.step + chroma.step; }
-
-  SampleRow<Byte> LumaRow(ptrdiff_t y) const { return {luma.Row(y)}; }
-  PairedChromaRow<Byte, kSampling.columns, kOrder> ChromaRow(ptrdiff_t j) const { return {{chroma.Row(j)}}; }
-};
-
-// Each pixel is two bytes: its luma, and one of the chroma samples of its pair.
+// A packed row: each pixel two bytes, its luma and one chroma sample of its pair.
 template <class Byte, PackedOrder kPacking>
-struct OnePlaneImage : Plane<Byte> {
-  static constexpr Sampling kSampling = k422;
-  static constexpr bool kPacked = true;
+struct PackedPixels : SampleRow<Byte, uint16_t> {};
 
-  using Pixels = SampleRow<Byte, uint16_t>;
+template <class Byte, PackedOrder kPacking>
+struct LumaOfPixels {
+  PackedPixels<Byte, kPacking> pixels;
 
-  struct LumaOfPixels {
-    Pixels pixels;
-    auto Load(auto at) const { return EveryOther<LumaByte(kPacking)>(Recast<uint8_t>(pixels.Load(at))); }
-  };
-
-  struct ChromaOfPixels {
-    Pixels pixels;
-    auto Load(auto at) const {
-      auto bytes = EveryOther<1 - LumaByte(kPacking)>(Recast<uint8_t>(pixels.Load(at)));
-      return InOrder<OrderOf(kPacking)>(Recast<uint16_t>(bytes));
-    }
-  };
-
-  static auto Pack(const auto& luma, const auto& chroma) {
-    auto bytes = Recast<uint8_t>(PairsOf<OrderOf(kPacking)>(chroma));
-    return Recast<uint16_t>(LumaByte(kPacking) == 0 ? Zip(luma, bytes) : Zip(bytes, luma));
-  }
-
-  ptrdiff_t SumOfSteps() const { return this->step; }
-
-  Pixels Row(ptrdiff_t y) const { return {Plane<Byte>::Row(y)}; }
-  LumaOfPixels LumaRow(ptrdiff_t y) const { return {Row(y)}; }
-  ChromaOfPixels ChromaRow(ptrdiff_t y) const { return {Row(y)}; }
+  auto Load(auto at) const { return EveryOther<LumaByte(kPacking)>(Recast<uint8_t>(pixels.Load(at))); }
 };
 
-// The plane pointers are fetched once, here: the compiler would fetch them again after every store of a byte.
-template <Sampling kSampling, ChromaOrder kOrder = CbFirst, class Byte>
-inline ThreePlaneImage<Byte, kSampling> ThreePlanes(Byte* const* origins, const int* steps) {
-  const Planes<Byte, 3> planes(origins, steps);
-  if (!planes.HasPointers()) return {};
-  return {true, planes[0], Reordered<kOrder>(planes[1], planes[2])};
+template <class Byte, PackedOrder kPacking>
+struct ChromaOfPixels {
+  PackedPixels<Byte, kPacking> pixels;
+
+  auto Load(auto at) const {
+    auto bytes = EveryOther<1 - LumaByte(kPacking)>(Recast<uint8_t>(pixels.Load(at)));
+    return InOrder<OrderOf(kPacking)>(Recast<uint16_t>(bytes));
+  }
+};
+
+template <class Byte, PackedOrder kPacking>
+inline PackedPixels<Byte, kPacking> PixelRow(const PackedLumaChroma<Byte, kPacking>& image, ptrdiff_t y) {
+  return {{image.Row(y)}};
 }
 
-template <Sampling kSampling, ChromaOrder kOrder = CbFirst, class Byte>
-inline TwoPlaneImage<Byte, kSampling, kOrder> TwoPlanes(Byte* luma, int lumaStep, Byte* chroma, int chromaStep) {
-  return {{luma, lumaStep}, {chroma, chromaStep}};
+template <class Byte, PackedOrder kPacking>
+inline LumaOfPixels<Byte, kPacking> LumaRow(const PackedLumaChroma<Byte, kPacking>& image, ptrdiff_t y) {
+  return {PixelRow(image, y)};
 }
 
-template <PackedOrder kPacking, class Byte>
-inline OnePlaneImage<Byte, kPacking> OnePlane(Byte* origin, int step) {
-  return {{origin, step}};
+template <class Byte, PackedOrder kPacking>
+inline ChromaOfPixels<Byte, kPacking> ChromaRow(const PackedLumaChroma<Byte, kPacking>& image, ptrdiff_t y) {
+  return {PixelRow(image, y)};
+}
+
+// The run of packed pixels made of runs of luma and chroma.
+template <PackedOrder kPacking>
+inline auto Pack(const auto& luma, const auto& chroma) {
+  auto bytes = Recast<uint8_t>(PairsOf<OrderOf(kPacking)>(chroma));
+  return Recast<uint16_t>(LumaByte(kPacking) == 0 ? Zip(luma, bytes) : Zip(bytes, luma));
 }
 
 }  // namespace kroqw::resample

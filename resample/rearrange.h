@@ -31,6 +31,8 @@ template <class Src, class Dst>
 inline constexpr Sampling kCommonBlock = {std::max(Src::kSampling.columns, Dst::kSampling.columns),
                                           std::max(Src::kSampling.rows, Dst::kSampling.rows)};
 
+// A band here is the block common to both samplings, moved in runs of bytes. A move has no arithmetic to split, no
+// scalar form and no lone column, so of frame/band_walk.h it would take the loop over bands alone.
 template <class Src, class Dst>
 KROQW_FLATTEN void RearrangeRows(Src src, Dst dst, ImageSize region, auto stores) {
   constexpr int kRows = kCommonBlock<Src, Dst>.rows;
@@ -44,7 +46,7 @@ KROQW_FLATTEN void RearrangeRows(Src src, Dst dst, ImageSize region, auto stores
 
 // Between two packings no byte leaves its pair of pixels, so luma and chroma need not be taken apart.
 template <PackedOrder kFrom, PackedOrder kTo>
-KROQW_FLATTEN void RearrangeRows(OnePlaneImage<const uint8_t, kFrom> src, OnePlaneImage<uint8_t, kTo> dst,
+KROQW_FLATTEN void RearrangeRows(PackedLumaChroma<const uint8_t, kFrom> src, PackedLumaChroma<uint8_t, kTo> dst,
                                  ImageSize region, auto stores) {
   const auto repack = [](U8x16 v) {
     if constexpr (OrderOf(kFrom) == OrderOf(kTo)) {
@@ -56,7 +58,7 @@ KROQW_FLATTEN void RearrangeRows(OnePlaneImage<const uint8_t, kFrom> src, OnePla
     }
   };
   for (ptrdiff_t y = 0; y < region.height; ++y) {
-    ForEachBlock<kCacheLine, 2>(0, region.width, [&, from = src.Row(y), to = dst.Row(y)](auto at) {
+    ForEachBlock<kCacheLine, 2>(0, region.width, [&, from = PixelRow(src, y), to = PixelRow(dst, y)](auto at) {
       to.Store(at, Bytewise(repack, from.Load(at)), stores);
     });
   }

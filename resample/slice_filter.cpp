@@ -12,7 +12,7 @@ using namespace kroqw::resample;
 
 namespace {
 
-using Source = TwoPlaneImage<const uint8_t, k420, CbFirst>;
+using Source = SemiPlanarLumaChroma<const uint8_t, k420, CbFirst>;
 
 // What is added to the truncated results of a pair: 0, or 1 with saturation. These are biases of a whole unit (4 before
 // a shift by 2, and 2 before a shift by 1), not roundings, and their uneven pattern is part of the result.
@@ -43,10 +43,10 @@ auto SmoothLuma(const auto& above, const auto& own, const auto& below, U8x16 lif
 void SmoothPair(const Source& src, const auto& dst, ptrdiff_t pair, ptrdiff_t width, bool startsImage, bool endsImage,
                 Lifts lifts) {
   const ptrdiff_t y = 2 * pair;
-  const std::array luma = {src.LumaRow(startsImage ? y : y - 1), src.LumaRow(y), src.LumaRow(y + 1),
-                           src.LumaRow(endsImage ? y + 1 : y + 2)};
-  const std::array chroma = {src.ChromaRow(endsImage && !startsImage ? pair - 1 : pair),
-                             src.ChromaRow(endsImage ? pair : pair + 1)};
+  const std::array luma = {LumaRow(src, startsImage ? y : y - 1), LumaRow(src, y), LumaRow(src, y + 1),
+                           LumaRow(src, endsImage ? y + 1 : y + 2)};
+  const std::array chroma = {ChromaRow(src, endsImage && !startsImage ? pair - 1 : pair),
+                             ChromaRow(src, endsImage ? pair : pair + 1)};
   const U8x16 upperLift = Splat<U8x16>(lifts.upperLuma), lowerLift = Splat<U8x16>(lifts.lowerLuma);
   const U8x16 chromaLift = Splat<U8x16>(lifts.chroma);
 
@@ -76,7 +76,7 @@ KROQW_FLATTEN void SmoothSlice(Source src, Dst dst, ImageSize region, SlicePosit
     } else {
       ForEachBlock<kVectorBytes, 2>(0, region.width, [&](auto at) {
         auto rows = LoadAll(LumaRows<2>(src, 0), at);
-        dst.LumaRow(0).Store(at, SmoothLuma(rows[0], rows[0], rows[1], U8x16{}));
+        LumaRow(dst, 0).Store(at, SmoothLuma(rows[0], rows[0], rows[1], U8x16{}));
       });
     }
   }

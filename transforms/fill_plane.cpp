@@ -2,14 +2,21 @@
 
 #include <cstring>
 
+#include "frame/streaming.h"
 #include "transforms/max_cache_size.h"
 
 namespace kroqw::transforms {
 namespace {
 
+// Regions of over 512 KB that are at least as large as the largest cache.
+using StreamsFills = StreamsFrom<512 * 1024 + 1>;
+
 bool ExceedsCache(int64_t bytes, CpuidFunction cpuid) {
-  int32_t cacheSize = 0;
-  return bytes > 512 * 1024 && kroGetMaxCacheSizeB(&cacheSize, cpuid) == 0 && bytes >= cacheSize;
+  return StreamsFills::Applies(bytes, true, [&]() -> std::optional<int64_t> {
+    int32_t cacheSize = 0;
+    if (kroGetMaxCacheSizeB(&cacheSize, cpuid) != 0) return std::nullopt;
+    return cacheSize;
+  });
 }
 
 void FillRowBytes(uint8_t value, uint8_t* row, ptrdiff_t length, bool streaming) {

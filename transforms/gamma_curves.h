@@ -45,9 +45,10 @@ struct ForwardCurve {
 // t / 4.5 below 0.0812, and ((t + 0.099) / 1.099)^(1 / 0.45) from there on.
 template <class Real>
 struct InverseCurve {
-  static constexpr float kSlope = 0.22222222f;
-  static constexpr float kExponent = 2.2222223f;
-  static constexpr float kGain = 0.9099181f;  // 1 / 1.099
+  static constexpr float kSlope = 1 / 4.5f;
+  static constexpr float kExponent = 1 / 0.45f;
+  static constexpr float kGain = 1 / 1.099f;
+  static_assert(kSlope == 0.22222222f && kExponent == 2.2222223f && kGain == 0.9099181f);
   static constexpr auto kOffset = static_cast<Real>(double{0.099f} * kGain);
 
   float range;

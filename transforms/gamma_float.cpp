@@ -49,7 +49,7 @@ template <PowerRoutine kPower, class Curve>
   }
 }
 
-// The first three samples of a pixel.
+// The first three samples of a pixel. lanes: s0 s1 s2 s2
 F32x4 LoadColour(const float* pixel) {
   return Pick<0, 1, 0, 0>(LoadLow<F32x4, 8>(pixel), LoadLow<F32x4, 4>(pixel + 2));
 }

@@ -1,6 +1,7 @@
 // 12-bit packing. A group of two samples is four bytes on one side and three on the other, so both directions are
 // conversions between pixels of bytes.
 #include "frame/checks.h"
+#include "frame/columns.h"
 #include "frame/image.h"
 #include "frame/overlap.h"
 #include "kroqw/transforms.h"
@@ -51,7 +52,7 @@ void ConvertRow(const uint8_t* src, uint8_t* dst, ptrdiff_t width) {
   const PackedRow<uint8_t, Direction::kOut> to = {dst};
   const ptrdiff_t groups = width / 2;
   ptrdiff_t k = 0;
-  if (Direction::AllowsVectors(src, dst, groups)) {
+  if (!kScalarSteps && Direction::AllowsVectors(src, dst, groups)) {
     for (; k <= groups - kLanes<uint8_t>; k += kLanes<uint8_t>) to.Store(k, Direction::Group(from.Load(k)));
   }
   for (; k < groups; ++k) to.Put(k, Direction::Group(from.Get(k)));

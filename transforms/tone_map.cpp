@@ -23,7 +23,8 @@ KROQW_FLATTEN void ScaleToBytes(Plane<const float> src, Plane<uint8_t> dst, Imag
     const float* from = src.Row(y);
     uint8_t* to = dst.Row(y);
     // Bytes that land on samples yet to be read must do so one at a time.
-    const ptrdiff_t vectorEnd = StartsInside(to, from, ptrdiff_t{4} * size.width) ? 0 : WholeBlocks<16>(size.width);
+    const bool inOrder = kScalarSteps || StartsInside(to, from, ptrdiff_t{4} * size.width);
+    const ptrdiff_t vectorEnd = inOrder ? 0 : WholeBlocks<16>(size.width);
     ptrdiff_t x = 0;
     for (; x < vectorEnd; x += 16) {
       Store(to + x, BytesOfQuads([&](int quad) { return level(Load<F32x4>(from + x + 4 * quad)); }));

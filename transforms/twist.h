@@ -13,6 +13,7 @@ using TwistColumns = std::array<F32x4, 4>;
 
 inline TwistColumns TransposeTwist4x4(const float (*twist)[4]) { return LoadInterleaved<float, 4>(twist); }
 
+// lanes: rows m0 m1 m2 and zeros, transposed to columns m0j m1j m2j 0
 inline TwistColumns TransposeTwist3x4(const float (*twist)[4]) {
   return Deinterleave(std::array{Load<F32x4>(twist), Load<F32x4>(twist + 1), Load<F32x4>(twist + 2), F32x4{}});
 }

@@ -1,6 +1,7 @@
 // The colour twist of float images.
 #include <algorithm>
 
+#include "frame/streaming.h"
 #include "frame/ways.h"
 #include "kroqw/transforms.h"
 #include "transforms/twist.h"
@@ -41,10 +42,11 @@ KROQW_FLATTEN void ColorTwistRowStream(Packed<const float, 3> src, Plane<float> 
   StoreFence();
 }
 
-// A large destination is streamed.
+// A destination of 34993 floats or more is streamed, at any alignment.
+using StreamsC3 = StreamsFrom<34993>;
+
 Status TwistC3(Packed<const float, 3> src, Packed<float, 3> dst, ImageSize size, const float twist[3][4]) {
-  constexpr int64_t kFewestStreamedPixels = 11665;
-  if (int64_t{size.width} * size.height < kFewestStreamedPixels) return Twist(src, dst, size, twist);
+  if (!StreamsC3::Applies(3 * int64_t{size.width} * size.height)) return Twist(src, dst, size, twist);
   if (const Status error = Check(src, dst, size, twist)) return error;
   ColorTwistRowStream(src, dst, size, {TransposeTwist3x4(twist)});
   return StatusOk;
@@ -58,7 +60,7 @@ Status TwistC4(Plane<const float> src, Plane<float> dst, ImageSize size, const f
     const float* from = src.Row(y);
     float* to = dst.Row(y);
     const auto twisted = [&](ptrdiff_t x) { return Twist4x4(columns, Load<F32x4>(from + 4 * x)); };
-    if (IsAligned(from) && IsAligned(to)) {
+    if (StreamsAlignedRows::Applies(size.width, IsAligned(from) && IsAligned(to))) {
       for (ptrdiff_t x = 0; x < size.width; ++x) StoreStreaming(to + 4 * x, twisted(x));
     } else {
       for (ptrdiff_t x = 0; x < size.width; ++x) Store(to + 4 * x, twisted(x));

@@ -47,7 +47,9 @@ void InsertChannel8u_C4(const uint8_t* src, uint8_t* dst, uint32_t count) {
 void ExtractChannel8u_C4(const uint8_t* src, uint8_t* dst, uint32_t count) {
   ptrdiff_t x = 0;
   // The last pixel may end with its picked byte, so it never goes in a vector.
-  for (; x + kLanes<uint8_t> < count; x += kLanes<uint8_t>) Store(dst + x, LoadInterleaved<uint8_t, 4>(src + 4 * x)[0]);
+  for (; !kScalarSteps && x + kLanes<uint8_t> < count; x += kLanes<uint8_t>) {
+    Store(dst + x, LoadInterleaved<uint8_t, 4>(src + 4 * x)[0]);
+  }
   for (; x < count; ++x) dst[x] = src[4 * x];
 }
 

@@ -106,6 +106,7 @@ inline I32x8 Max(I32x8 a, I32x8 b) { return {Max(a.low, b.low), Max(a.high, b.hi
 inline int32_t WeightedSum(int32_t a, int16_t weightA, int32_t b, int16_t weightB) { return a * weightA + b * weightB; }
 inline I32x8 WeightedSum(I16x8 a, int16_t weightA, I16x8 b, int16_t weightB) {
   const I16x8 weights = {weightA, weightB, weightA, weightB, weightA, weightB, weightA, weightB};
+  // lanes: a0 b0 a1 b1 a2 b2 a3 b3 and a4 b4 ... a7 b7, each pair summed into a 32-bit lane
   return {MulAddPairs(InterleaveLow(a, b), weights), MulAddPairs(InterleaveHigh(a, b), weights)};
 }
 

@@ -9,7 +9,10 @@ namespace kroqw {
 namespace interleave {
 
 // Interleaves the first half of all lanes with the second half. Repeated, it transposes: log2(kCount) rounds take
-// channels to pixels, and log2(lanes) rounds take pixels to channels.
+// channels to pixels, and log2(lanes) rounds take pixels to channels. For four channels a b c d in 32-bit lanes:
+//   lanes: a0 a1 a2 a3 | b0 b1 b2 b3 | c0 c1 c2 c3 | d0 d1 d2 d3
+//       -> a0 c0 a1 c1 | a2 c2 a3 c3 | b0 d0 b1 d1 | b2 d2 b3 d3
+//       -> a0 b0 c0 d0 | a1 b1 c1 d1 | a2 b2 c2 d2 | a3 b3 c3 d3
 template <int kRounds, Vector V, size_t kCount>
 inline std::array<V, kCount> Riffle(std::array<V, kCount> v) {
   Repeat<kRounds>([&](int) {
@@ -24,7 +27,10 @@ template <size_t kBytes>
 using Unsigned = std::conditional_t<kBytes == 2, uint16_t, uint32_t>;
 
 // SSE3 has no byte shuffle, so three narrow channels go by way of wider ones: two pixels a0 b0 c0 a1 b1 c1 are also
-// one pixel of three double-width samples (a0 b0) (c0 a1) (b1 c1). Masks and shifts convert between the two.
+// one pixel of three double-width samples (a0 b0) (c0 a1) (b1 c1). Masks and shifts convert between the two:
+//   lanes of the wide pixels:   (a0 b0) (a2 b2) ... | (c0 a1) (c2 a3) ... | (b1 c1) (b3 c3) ...
+//   lanes of the wide channels: (a0 a1) (a2 a3) ... | (b0 b1) (b2 b3) ... | (c0 c1) (c2 c3) ...
+// with the first sample of each pair in the low half.
 // (Measured in whole exports, loads by overlapping 8-byte moves were 3% slower, and by a cascade of unpacks 10%.)
 template <Vector Wide>
 struct Halves {
@@ -48,6 +54,7 @@ inline Pixel<Vec<T>> LoadThree(const uint8_t* from) {
     return AllAs<V>(Halves<Vec<Wide>>::ToChannels(LoadThree<Wide>(from)));
   } else {
     // Loads that start at channel k have it in their first lane, and with four lanes also in their last.
+    // lanes, channel k of pixels 0 to 3: k0 . . k1 and k2 . . k3, picked to k0 k1 k2 k3 (two lanes: k0 and k1)
     return MakeArray<3>([&](int k) {
       const uint8_t* channel = from + k * sizeof(T);
       if constexpr (sizeof(T) == 4) return Pick<0, 3, 0, 3>(Load<V>(channel), Load<V>(channel + 24));
@@ -59,6 +66,7 @@ inline Pixel<Vec<T>> LoadThree(const uint8_t* from) {
 inline void StoreThreeWords(uint8_t* to, const Pixel<U16x8>& v) {
   // Each pixel is padded to eight bytes and stored so that the next one overwrites the padding. (Going by way of
   // 32-bit samples, as the load does, was up to 8% slower.)
+  // lanes: a0 b0 c0 c0 a1 b1 c1 c1 | a2 b2 c2 c2 a3 b3 c3 c3 | a4 ... | a6 b6 c6 c6 a7 b7 c7 c7
   const auto padded = Riffle<2>(std::array{v[0], v[1], v[2], v[2]});
   Repeat<3>([&](int k) {
     StoreLow(to + 12 * k, padded[k]);
@@ -66,7 +74,7 @@ inline void StoreThreeWords(uint8_t* to, const Pixel<U16x8>& v) {
   });
   // The last store must end with the last pixel, so it starts at the padding before it, which repeats channel 2.
   StoreLow(to + 36, padded[3]);
-  StoreLow(to + 40, ShiftLanesDown<3>(padded[3]));
+  StoreLow(to + 40, ShiftLanesDown<3>(padded[3]));  // lanes: c6 a7 b7 c7
 }
 
 template <Vector V>
@@ -77,10 +85,12 @@ inline std::array<V, 3> InterleaveThree(const Pixel<V>& v) {
     using Wide = Vec<Unsigned<2 * kSize>>;
     return AllAs<V>(InterleaveThree(Halves<Wide>::FromChannels(AllAs<Wide>(v))));
   } else if constexpr (kSize == 4) {
+    // lanes: ab = a0 a2 b0 b2, bc = b1 b3 c1 c3, ca = c0 c2 a1 a3
     const V ab = Pick<0, 2, 0, 2>(a, b), bc = Pick<1, 3, 1, 3>(b, c), ca = Pick<0, 2, 1, 3>(c, a);
+    // lanes: a0 b0 c0 a1 | b1 c1 a2 b2 | c2 a3 b3 c3
     return {Pick<0, 2, 0, 2>(ab, ca), Pick<0, 2, 1, 3>(bc, ab), Pick<1, 3, 1, 3>(ca, bc)};
   } else {
-    return {V{a[0], b[0]}, V{c[0], a[1]}, V{b[1], c[1]}};
+    return {V{a[0], b[0]}, V{c[0], a[1]}, V{b[1], c[1]}};  // lanes: a0 b0 | c0 a1 | b1 c1
   }
 }
 
@@ -93,9 +103,11 @@ inline Pixel<V, kChannels> Deinterleave(const std::array<V, kChannels>& v) {
   if constexpr (kChannels == 1) {
     return v;
   } else if constexpr (kChannels == 2 && sizeof(T) == 1) {
+    // lanes: a0 b0 a1 b1 ... a15 b15 -> a0 a1 ... a15 | b0 b1 ... b15
     return {As<V>(Narrow<uint8_t>(EvenBytes(v[0]), EvenBytes(v[1]))),
             As<V>(Narrow<uint8_t>(OddBytes(v[0]), OddBytes(v[1])))};
   } else if constexpr (kChannels == 2 && sizeof(T) == 4) {
+    // lanes: a0 b0 a1 b1 | a2 b2 a3 b3 -> a0 a1 a2 a3 | b0 b1 b2 b3
     return {Pick<0, 2, 0, 2>(v[0], v[1]), Pick<1, 3, 1, 3>(v[0], v[1])};
   } else {
     static_assert(kChannels == 2 || kChannels == 4);

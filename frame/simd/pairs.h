@@ -35,7 +35,7 @@ inline Pairs<U16x8> LoadPairsInWords(const uint16_t* from) {
   return {even, odd};
 }
 
-// The two 16-bit halves of each 32-bit word.
+// The two 16-bit halves of each 32-bit word. lanes: s0 s2 s4 s6 and s1 s3 s5 s7
 inline Pairs<I32x4> SamplePairs(U32x4 words) { return {As<I32x4>(words & 0xffff), As<I32x4>(words >> 16)}; }
 
 inline Pairs<I32x4> LoadSamplePairs(const uint16_t* from) { return SamplePairs(Load<U32x4>(from)); }
@@ -43,13 +43,16 @@ inline Pairs<I32x4> LoadSamplePairs(const uint16_t* from) { return SamplePairs(L
 // The inverse of SamplePairs, for lanes within 0..65535.
 inline U32x4 JoinSamplePairs(I32x4 even, I32x4 odd) { return As<U32x4>(even) | As<U32x4>(odd) << 16; }
 
-// Byte pairs (low, high), each limited to 0..255.
+// Byte pairs (low, high), each limited to 0..255. lanes: (low0 high0) (low1 high1) ... (low7 high7)
 inline U16x8 JoinBytes(I16x8 low, I16x8 high) {
   return As<U16x8>(InterleaveLow(Narrow<uint8_t>(low, low), Narrow<uint8_t>(high, high)));
 }
 
 inline void StoreSamplePairs(uint8_t* to, Pairs<I16x8> samples) { Store(to, JoinBytes(samples.even, samples.odd)); }
 
+// Two pixels of n bytes are one pixel of n 16-bit words. For three channels:
+//   lanes: words (r0 g0) (r2 g2) ... | (b0 r1) (b2 r3) ... | (g1 b1) (g3 b3) ...
+//       -> even r0 r2 ... | g0 g2 ... | b0 b2 ...   and odd r1 r3 ... | g1 g3 ... | b1 b3 ...
 template <size_t kChannels>
 inline PixelPairs<kChannels> LoadPixelPairs(const uint8_t* from) {
   const auto words = LoadInterleaved<uint16_t, kChannels>(from);
@@ -58,12 +61,14 @@ inline PixelPairs<kChannels> LoadPixelPairs(const uint8_t* from) {
 }
 
 // Three-channel pixels from pairs whose samples lie within 0..255 already, which spares the packs of WordsOf.
+//   lanes: words (r0 g0) (r2 g2) ... | (b0 r1) (b2 r3) ... | (g1 b1) (g3 b3) ..., as LoadPixelPairs reads them
 inline void StorePixelPairs(uint8_t* to, const Pairs<Pixel<U16x8>>& pairs) {
   const auto& [even, odd] = pairs;
   StoreInterleaved(to, Pixel<U16x8>{even[0] | even[1] << 8, even[2] | odd[0] << 8, odd[1] | odd[2] << 8});
 }
 
 // Sixteen three-channel pixels of 16-bit samples, from pairs in the samples' own lanes.
+//   lanes: r0 r1 ... r7 | g0 g1 ... g7 | b0 b1 ... b7, then the same for pixels 8 to 15
 inline void StorePixelPairs(uint16_t* to, const Pairs<Pixel<U16x8>>& pairs) {
   StoreInterleaved(to, MakeArray<3>([&](int k) { return InterleaveLow(pairs.even[k], pairs.odd[k]); }));
   StoreInterleaved(to + 3 * kLanes<uint16_t>,
@@ -72,6 +77,7 @@ inline void StorePixelPairs(uint16_t* to, const Pairs<Pixel<U16x8>>& pairs) {
 
 // Three-channel pixels: the even ones of `even` and the odd ones of `odd`. The six samples of a pair go as three of
 // double width, so the masks that pick them also begin to interleave them.
+//   lanes: (r0 g0) (r2 g2) ... | (b0 r1) (b2 r3) ... | (g1 b1) (g3 b3) ..., in samples of double width
 template <Vector V>
 inline void StoreAlternately(LaneOf<V>* to, Pixel<V> even, Pixel<V> odd) {
   using Double = Vec<interleave::Unsigned<2 * sizeof(LaneOf<V>)>>;
@@ -83,7 +89,7 @@ inline void StoreAlternately(LaneOf<V>* to, Pixel<V> even, Pixel<V> odd) {
   StoreInterleaved(to, std::array{first, second, third});
 }
 
-// The 16-bit words of each pair, every sample limited to 0..255.
+// The 16-bit words of each pair, every sample limited to 0..255: the inverse of LoadPixelPairs.
 template <size_t kChannels>
 inline std::array<U16x8, kChannels> WordsOf(const PixelPairs<kChannels>& pairs) {
   const auto byte = [&](size_t k) { return k < kChannels ? pairs.even[k] : pairs.odd[k - kChannels]; };

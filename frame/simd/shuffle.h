@@ -18,7 +18,7 @@ inline V InterleaveLow(V a, V b) {
   if constexpr (kSize == 8) return As<V>(_mm_unpacklo_epi64(Raw(a), Raw(b)));
 }
 
-// The same from the second halves.
+// The same from the second halves (eight lanes: a4 b4 a5 b5 a6 b6 a7 b7).
 template <Vector V>
 inline V InterleaveHigh(V a, V b) {
   constexpr size_t kSize = sizeof(LaneOf<V>);
@@ -55,11 +55,12 @@ inline I32x4 WidenHigh(U16x8 v) { return As<I32x4>(InterleaveHigh(v, U16x8{})); 
 inline I32x4 WidenLow(I16x8 v) { return As<I32x4>(InterleaveLow(v, v)) >> 16; }
 inline I32x4 WidenHigh(I16x8 v) { return As<I32x4>(InterleaveHigh(v, v)) >> 16; }
 
-// Bytes 0, 2, 4, ... or 1, 3, 5, ... in 16-bit lanes.
+// Bytes 0, 2, 4, ... or 1, 3, 5, ... in 16-bit lanes, with zeros above them.
 inline I16x8 EvenBytes(Vector auto v) { return As<I16x8>(As<U16x8>(v) & 0xff); }
 inline I16x8 OddBytes(Vector auto v) { return As<I16x8>(As<U16x8>(v) >> 8); }
 
 // The lanes of `low` and then of `high` at half the width, each limited to the range of T.
+// lanes: low0 low1 ... high0 high1 ...
 template <std::same_as<uint8_t> T>
 inline U8x16 Narrow(I16x8 low, I16x8 high) {
   return As<U8x16>(_mm_packus_epi16(Raw(low), Raw(high)));

@@ -18,12 +18,15 @@ inline constexpr T kRootPerLightness = static_cast<T>(1.0 / 116);
 template <class T = float>
 inline constexpr T kRootOfBlack = static_cast<T>(16.0 / 116);
 
-// kRootPerLightness for the codes of L, which run from 0 to 255 or to 65535 where L runs to 100.
+// kRootPerLightness for the codes of L, which run from 0 to 255 or to 65535 where L runs to 100. The first is 2 units
+// in the last place above 100 / 255 / 116, as the exports have it.
 inline constexpr float kRootPerCode8 = 0.003380663f;
-inline constexpr float kRootPerCode16 = 1.3154329e-5f;
+inline constexpr float kRootPerCode16 = 100.0f / 65535 / 116;
+static_assert(kRootPerCode16 == 1.3154329e-5f);
 
-inline constexpr float kPerLevel8 = 0.003921569f;         // 1 / 255
-inline constexpr float kDarkSlopePerLevel8 = 3.5423532f;  // 903.3 / 255
+inline constexpr float kPerLevel8 = 1.0f / 255;
+inline constexpr float kDarkSlopePerLevel8 = 3.5423532f;  // a unit in the last place above 903.3 / 255
+static_assert(kPerLevel8 == 0.003921569f);
 
 // LUV: the chromaticities u' and v' of D65, and the u and v that code 0 stands for.
 inline constexpr float kWhiteU = 0.197839f, kWhiteV = 0.468342f;

@@ -20,6 +20,9 @@ inline constexpr T kRootPerA = static_cast<T>(0.002);
 template <class T>
 inline constexpr T kRootPerB = static_cast<T>(0.005);
 
+// The white point in 8-bit levels: its X and Z times 255, to three decimals. Its Y is 255.
+inline constexpr float kWhiteXLevel = 242.366f, kWhiteZLevel = 277.632f;
+
 // The product is formed in double precision, and rounded to the precision of `v`.
 template <class V, size_t kCount>
 inline Batch<V, kCount> TimesDouble(Batch<V, kCount> v, double factor) {
@@ -61,9 +64,9 @@ struct RgbToLabCodes {
     using F = decltype(ToFloat(I{}));
     const auto xyz = Multiply<RgbToXyzMatrix, kLast>(ToFloats(rgb));
     const F x = xyz[0], y = xyz[1], z = xyz[2];
-    const F fx = Curve(x, 0.0041259914f, 0.032129094f);
-    const F fy = Curve(y, kPerLevel8, 0.030537257f);
-    const F fz = Curve(z, 0.0036018905f, 0.028047923f);
+    const F fx = Curve(x, kPerLevel[0], kDarkSlopes[0]);
+    const F fy = Curve(y, kPerLevel[1], kDarkSlopes[1]);
+    const F fz = Curve(z, kPerLevel[2], kDarkSlopes[2]);
     const F unitY = y * kPerLevel8;
     const F bright = sizeof(Code) == 1 ? LightnessOfRoot(fy) : PreciseLightness(unitY);
     const F l = UnlessDark(unitY > kDarkThreshold<>, bright, [&] { return y * kDarkSlopePerLevel8; });
@@ -75,7 +78,12 @@ struct RgbToLabCodes {
   }
 
  private:
-  // `perLevel` is 1 / 255 over the white point, and `darkSlope` is 7.787 times that.
+  // For X, Y and Z, 1 / 255 over the white point, and 7.787 times that.
+  static constexpr float kPerLevel[3] = {1 / kWhiteXLevel, kPerLevel8, 1 / kWhiteZLevel};
+  static constexpr float kDarkSlopes[3] = {7.787f * kPerLevel[0], 7.787f * kPerLevel[1], 7.787f * kPerLevel[2]};
+  static_assert(kPerLevel[0] == 0.0041259914f && kPerLevel[2] == 0.0036018905f);
+  static_assert(kDarkSlopes[0] == 0.032129094f && kDarkSlopes[1] == 0.030537257f && kDarkSlopes[2] == 0.028047923f);
+
   template <class F>
   static F Curve(F level, float perLevel, float darkSlope) {
     const F t = level * perLevel;
@@ -113,10 +121,10 @@ struct LabCodesToRgb {
     const F root = ToFloat(lab[0]) * (kBytes ? kRootPerCode8 : kRootPerCode16);
     const F shareOfA =
         kBytes ? ToFloat(lab[1] - 128) * kRootPerA<float> : TimesDouble(ToFloat(lab[1]) * kPerLevel8 - 128, 0.002);
-    const F shareOfB = ToFloat(lab[2]) * (kBytes ? -kRootPerB<float> : -1.9607844e-5f);
+    const F shareOfB = ToFloat(lab[2]) * (kBytes ? -kRootPerB<float> : -1.9607844e-5f);  // -kRootPerB / 255
     const F fy = root + kRootOfBlack<>, fx = shareOfA + fy;
     const F fz = (root + 0.77793103f) + shareOfB;  // 16 / 116, and 128 / 200 for the offset of b
-    const F x = ScaledCube(fx, 242.366f), y = ScaledCube(fy, 255), z = ScaledCube(fz, 277.632f);  // the white in levels
+    const F x = ScaledCube(fx, kWhiteXLevel), y = ScaledCube(fy, 255), z = ScaledCube(fz, kWhiteZLevel);
     return MakeArray<3>([&](int k) {
       const auto& weights = XyzToRgbMatrix[k];
       const F fromYAndZ =

@@ -15,6 +15,7 @@ template <Half kHalf, size_t kCount>
 inline Pixel<Batch<F32x4, kCount>, 2> LookUp(const FloatPair* table, Batch<I32x4, kCount> indices, size_t first = 0) {
   const auto entries = MakeArray<kCount>([&](int part) {
     const auto entry = [&](int k) { return table + (As<U16x8>(indices.parts[part])[2 * k + kHalf] - first); };
+    // lanes: f0 s0 f1 s1 | f2 s2 f3 s3 -> f0 f1 f2 f3 | s0 s1 s2 s3, the first and second floats of entries 0 to 3
     return Deinterleave(std::array{LoadHalves(entry(0), entry(1)), LoadHalves(entry(2), entry(3))});
   });
   return MakeArray<2>([&](int k) { return Batch(MakeArray<kCount>([&](int part) { return entries[part][k]; })); });

@@ -8,10 +8,12 @@
 
 namespace kroqw::models::cie {
 
-inline constexpr float kBlackLightness = 9e-5f;      // any less is black
-inline constexpr float kDarkLightness = 7.9996247f;  // L at the dark threshold
-inline constexpr float kDarkYPerLightness = 0.001107052f;
-inline constexpr float kLeastV = 1.1920929e-5f;  // the integer forms move a smaller v' away from zero
+inline constexpr float kBlackLightness = 9e-5f;  // any less is black
+// L at the dark threshold, and the slope of Y below it.
+inline constexpr auto kDarkLightness = static_cast<float>(kDarkSlope<double> * kDarkThreshold<double>);
+inline constexpr float kDarkYPerLightness = 1 / kDarkSlope<>;
+inline constexpr float kLeastV = 100 * 0x1p-23f;  // the integer forms move a smaller v' away from zero
+static_assert(kDarkLightness == 7.9996247f && kDarkYPerLightness == 0.001107052f && kLeastV == 1.1920929e-5f);
 
 // `minus5Y` is on the scale of the other two.
 template <class F>
@@ -31,8 +33,11 @@ struct LUVToRGBRow_32f {
   Pixel<F> operator()(const Pixel<F>& luv) const {
     const F l = Max(luv[0], kBlackLightness), l13 = l * 13;
     const F y = Select(l < kDarkLightness, l * kDarkYPerLightness, Cube(l * kRootPerLightness<> + kRootOfBlack<>));
-    const F w = y / NonzeroV(luv[2] / l13, kWhiteV, 1.1920929e-7f, 0.468432f);
-    const F x = ((luv[1] * 2.25f) / l13 + 0.44513777f) * w;  // 2.25 u'n
+    // Constant, so rounded to nearest whatever the caller's mode.
+    constexpr float kOtherWhiteV = kWhiteV + 9e-5f, kNineQuartersWhiteU = 2.25f * kWhiteU;
+    static_assert(kOtherWhiteV == 0.468432f && kNineQuartersWhiteU == 0.44513777f);
+    const F w = y / NonzeroV(luv[2] / l13, kWhiteV, 0x1p-23f, kOtherWhiteV);
+    const F x = ((luv[1] * 2.25f) / l13 + kNineQuartersWhiteU) * w;
     const F z = ZOf(x, y * -5, w);
 
     const auto& [toR, toG, toB] = XyzToRgbMatrix;
@@ -44,21 +49,31 @@ struct LUVToRGBRow_32f {
   }
 };
 
-// What the integer codes of L, u and v stand for, and the constants that have the scale of the levels folded in.
+// What the integer codes of L, u and v stand for, and the constants that have the scale of the levels folded in: L, u
+// and v run over 100, 354 and 262 while their codes run to kTop. kRgbPerY is the Y column of XyzToRgbMatrix times kTop.
+// The decimals are a unit or two in the last place above the quotients they stand for (kL / 903.3, 13 kL), as the
+// exports have them.
 struct LuvCodes8 {
   static constexpr float kTop = 255;
-  static constexpr float kL = 0.39215687f, kU = 1.3882353f, kV = 1.027451f;  // 100, 354 and 262 over kTop
-  static constexpr float kRoot = kRootPerCode8, kDarkY = 0.00043413806f;     // kL / 116, kL / 903.3
-  static constexpr float k13L = 5.0980396f, kNineQuartersU = 3.1235294f;
-  static constexpr float kRgbPerY[] = {-391.97327f, 478.37772f, -52.030964f};
+  static constexpr float kL = 100 / kTop, kU = 354 / kTop, kV = 262 / kTop;
+  static constexpr float kRoot = kRootPerCode8, kDarkY = 0.00043413806f;
+  static constexpr float k13L = 5.0980396f, kNineQuartersU = 2.25f * kU;
+  static constexpr float kRgbPerY[] = {XyzToRgbMatrix[0][1] * kTop, XyzToRgbMatrix[1][1] * kTop,
+                                       XyzToRgbMatrix[2][1] * kTop};
+  static_assert(kL == 0.39215687f && kU == 1.3882353f && kV == 1.027451f && kNineQuartersU == 3.1235294f);
+  static_assert(kRgbPerY[0] == -391.97327f && kRgbPerY[1] == 478.37772f && kRgbPerY[2] == -52.030964f);
 };
 
 struct LuvCodes16 {
   static constexpr float kTop = 65535;
-  static constexpr float kL = 0.0015259022f, kU = 0.0054016938f, kV = 0.0039978637f;
+  static constexpr float kL = 100 / kTop, kU = 354 / kTop, kV = 262 / kTop;
   static constexpr float kRoot = kRootPerCode16, kDarkY = 1.689253e-6f;
-  static constexpr float k13L = 0.019836728f, kNineQuartersU = 0.012153811f;
-  static constexpr float kRgbPerY[] = {-100737.125f, 122943.07f, -13371.958f};
+  static constexpr float k13L = 13 * kL, kNineQuartersU = 2.25f * kU;
+  static constexpr float kRgbPerY[] = {XyzToRgbMatrix[0][1] * kTop, XyzToRgbMatrix[1][1] * kTop,
+                                       XyzToRgbMatrix[2][1] * kTop};
+  static_assert(kL == 0.0015259022f && kU == 0.0054016938f && kV == 0.0039978637f);
+  static_assert(k13L == 0.019836728f && kNineQuartersU == 0.012153811f);
+  static_assert(kRgbPerY[0] == -100737.125f && kRgbPerY[1] == 122943.07f && kRgbPerY[2] == -13371.958f);
 };
 
 // Which of the two is raised to kBlackLightness when it is zero. Neither makes an extreme 16-bit chroma quite black.
@@ -102,7 +117,9 @@ struct LuvToRgbByDivisions {
   template <class I>
   Pixel<I> operator()(const Pixel<I>& luv) const {
     using F = decltype(ToFloat(I{}));
-    constexpr float kPreciseWhiteV = 0.4683422f, kMinus5Top = -5 * Codes::kTop, kDarkCode = kDarkLightness / Codes::kL;
+    constexpr float kPreciseWhiteV = 0.4683422f, kOtherWhiteV = kPreciseWhiteV + 9e-5f, kMinus5Top = -5 * Codes::kTop,
+                    kDarkCode = kDarkLightness / Codes::kL;
+    static_assert(kOtherWhiteV == 0.46843222f);
     const auto [codeL, codeU, codeV] = ToFloats(luv);
     const F y = Select(codeL >= kDarkCode, Cube(codeL * Codes::kRoot + kRootOfBlack<>), codeL * Codes::kDarkY);
 
@@ -110,9 +127,10 @@ struct LuvToRgbByDivisions {
     const auto over13L = [&](F value) { return kQuotients == ByDivision ? value / l13 : value * (1 / l13); };
     const F q = over13L(codeV * Codes::kV + kLowestV);
     // No 8-bit codes bring v' near zero.
-    const F v = Codes::kTop == 255 ? q + kPreciseWhiteV : NonzeroV(q, kPreciseWhiteV, kLeastV, 0.46843222f);
+    const F v = Codes::kTop == 255 ? q + kPreciseWhiteV : NonzeroV(q, kPreciseWhiteV, kLeastV, kOtherWhiteV);
     const F w = (y * Codes::kTop) / v;
-    const F x = (over13L(codeU * Codes::kNineQuartersU - 301.5f) + 0.44513866f) * w;  // 2.25 times 134 and u'n
+    // 2.25 times 134, and 2.25 u'n with a u'n of 0.1978394
+    const F x = (over13L(codeU * Codes::kNineQuartersU - 301.5f) + 0.44513866f) * w;
     const F z = ZOf(x, y * kMinus5Top, w);
 
     const auto rounded = [&](int k) {
@@ -120,7 +138,7 @@ struct LuvToRgbByDivisions {
     };
     const F blueWithoutZ = y * Codes::kRgbPerY[2] + x * XyzToRgbMatrix[2][0];
     const auto blue = [](F32x4 sum, F32x4 partOfZ) {
-      return Truncate((ToDoubles(sum) + 0.5) + ToDoubles(partOfZ) * 1.057311);
+      return Truncate((ToDoubles(sum) + 0.5) + ToDoubles(partOfZ) * 1.057311);  // XyzToRgbMatrix[2][2], as a double
     };
     return {rounded(0), rounded(1), ByParts(blue, blueWithoutZ, z)};
   }

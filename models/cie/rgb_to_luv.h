@@ -48,7 +48,8 @@ struct RGBToLUVRow_8u {
     const F bright = LightnessOfRoot(CubeRoot(unitY));
     const F lightness = UnlessDark(isBright, bright, [&] { return y * kDarkSlopePerLevel8; });
 
-    // (3 Z + 15 Y + X) / 255. Only black has less than 1 / 255, and its X and Y make any reciprocal harmless.
+    // (3 Z + 15 Y + X) / 255. Only black has less than 1 / 255, and its X and Y make any reciprocal harmless. The first
+    // two weights are a unit in the last place above 3 / 255 and 15 / 255, as the exports have them.
     const F divisor = z * 0.011764707f + (y * 0.058823533f + x * kPerLevel8);
     const F reciprocal = 1 / Max(divisor, kPerLevel8);
     const F u = (x * 0.015686275f) * reciprocal - kWhiteU;  // 4 / 255

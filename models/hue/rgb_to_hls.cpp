@@ -17,11 +17,12 @@ std::array<I32x4, 2> WeightedDifference(I16x8 a, I16x8 b, int16_t weight) {
   return {low, high};
 }
 
-std::array<I32x4, 2> WeightedDifference(U16x8 a, U16x8 b, int16_t weight) {
+// Only vector steps call these two, so a build that takes scalar steps alone leaves them unused.
+[[maybe_unused]] std::array<I32x4, 2> WeightedDifference(U16x8 a, U16x8 b, int16_t weight) {
   return WeightedDifference(As<I16x8>(a ^ 0x8000), As<I16x8>(b ^ 0x8000), weight);
 }
 
-std::array<I32x4, 4> WeightedDifference(U8x16 a, U8x16 b, int16_t weight) {
+[[maybe_unused]] std::array<I32x4, 4> WeightedDifference(U8x16 a, U8x16 b, int16_t weight) {
   const auto low = WeightedDifference(WidenLow(a), WidenLow(b), weight);
   const auto high = WeightedDifference(WidenHigh(a), WidenHigh(b), weight);
   return {low[0], low[1], high[0], high[1]};

@@ -1,6 +1,7 @@
 // The walk between 16-bit pixels and 32-bit planes, which writes aligned rows past the cache.
 #pragma once
 
+#include "frame/streaming.h"
 #include "frame/ways.h"
 
 namespace kroqw::models::linear {
@@ -18,7 +19,7 @@ KROQW_FLATTEN void WalkAlignedRows(auto src, auto dst, ImageSize size, auto kern
   for (ptrdiff_t y = 0; y < size.height; ++y) {
     const auto from = src.Row(y);
     auto to = dst.Row(y);
-    if (size.width % 8 == 0 && StartsAligned(from) && StartsAligned(to)) {
+    if (StreamsAlignedRows::Applies(size.width, size.width % 8 == 0 && StartsAligned(from) && StartsAligned(to))) {
       WalkRow<Way>(from, StreamedRow<decltype(to)>{to}, size.width, kernel);
       streamed = true;
     } else {

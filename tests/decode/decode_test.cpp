@@ -6,7 +6,7 @@ namespace {
 
 // The component of pixel (x, y) that a decoder takes.
 double SampleOf(const Export& row, const Image& yuv, int component, int x, int y) {
-  const bool interpolates = row.name.find("Filter") != std::string::npos && component > 0 && x % 2 == 1;
+  const bool interpolates = row.interpolatesChroma && component > 0 && x % 2 == 1;
   if (interpolates && yuv.Has(component, x + 1, y))
     return std::ceil((yuv.Get(component, x, y) + yuv.Get(component, x + 1, y)) / 2);
   while (!yuv.Has(component, x, y)) --x;  // leftover columns borrow from the group before them
@@ -14,7 +14,7 @@ double SampleOf(const Export& row, const Image& yuv, int component, int x, int y
 }
 
 double RealValued(const Export& row, const Image& yuv, int component, int x, int y) {
-  const LumaChromaModel& model = ModelOf(row.name);
+  const LumaChromaModel& model = ModelOf(row);
   double sum = 0;
   for (int k = 0; k < 3; ++k) sum += model.inverse[component][k] * (SampleOf(row, yuv, k, x, y) - model.offsets[k]);
   return std::clamp(sum, 0.0, 255.0);
@@ -23,8 +23,7 @@ double RealValued(const Export& row, const Image& yuv, int component, int x, int
 TEST(Decoders, StayNearTheRealValuedFormula) {
   for (const Export& row : RowsOf("decode", "_8u_")) {
     const auto formula = [&](const Image& yuv, int k, int x, int y) { return RealValued(row, yuv, k, x, y); };
-    const double bound = row.name.starts_with("kroiYUV") ? 2.1 : 1.3;  // analog blocks keep one fractional bit or none
-    for (const int width : {32, 45, 47}) EXPECT_LT(LargestError(row, {width, 100}, formula), bound) << row.name;
+    for (const int width : {32, 45, 47}) EXPECT_LT(LargestError(row, {width, 100}, formula), row.tolerance) << row.name;
   }
 }
 

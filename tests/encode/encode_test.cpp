@@ -13,13 +13,12 @@ double Bt709Transfer(double code) {
 
 // The component that `row` should make of the pixels that share it with (x, y).
 double RealValued(const Export& row, const Image& rgb, int component, int x, int y) {
-  const LumaChromaModel& model = ModelOf(row.name);
-  const bool transfers = row.name.find("Gamma") != std::string::npos;
+  const LumaChromaModel& model = ModelOf(row);
   const auto at = [&](int column, int line) {
     double sum = 0;
     for (int k = 0; k < 3; ++k) {
       const double sample = rgb.Get(k, column, line);
-      sum += model.forward[component][k] * (transfers ? Bt709Transfer(sample) : sample);
+      sum += model.forward[component][k] * (row.transfersGamma ? Bt709Transfer(sample) : sample);
     }
     return sum;
   };
@@ -28,7 +27,7 @@ double RealValued(const Export& row, const Image& rgb, int component, int x, int
   const int rows = row.dst.planes[row.dst.components[component].plane].rowsShared;
   const int left = x - x % columns, top = y - y % rows, count = std::min(columns, rgb.size().width - left);
   double value = 0;
-  if (row.name.starts_with("kroiRGBToCbYCr422") && count == 2) {
+  if (row.filtersChroma && count == 2) {
     value = (left > 0 ? at(left - 1, y) / 4 : 0) + at(left, y) / 2 + at(left + 1, y) / 4;
   } else {
     for (int k = 0; k < count * rows; ++k) value += at(left + k % count, top + k / count) / (count * rows);
@@ -39,8 +38,7 @@ double RealValued(const Export& row, const Image& rgb, int component, int x, int
 TEST(Encoders, StayNearTheRealValuedFormula) {
   for (const Export& row : RowsOf("encode")) {
     const auto formula = [&](const Image& rgb, int k, int x, int y) { return RealValued(row, rgb, k, x, y); };
-    const double bound = row.name.find("YUV") != std::string::npos ? 2.0 : 1.0;  // analog chroma is rounded twice
-    EXPECT_LT(LargestError(row, {47, 200}, formula), bound) << row.name;
+    EXPECT_LT(LargestError(row, {47, 200}, formula), row.tolerance) << row.name;
   }
 }
 

@@ -71,13 +71,6 @@ Colour RealValued(const Export& row, const Colour& in) {
   return {hue, (max + min) / 2, spread == 0 ? 0 : spread / (1 - std::abs(max + min - 1))};
 }
 
-double ToleranceOf(const Export& row) {
-  if (row.dst.type == k32f) return Has(row, "ToHLS") ? 2e-5 : 1e-6;
-  if (Has(row, "HSV")) return row.usesEstimate ? 0.6 : 0.54;
-  if (Has(row, "HLSToRGB_16")) return row.dst.type == k16u ? 2.04 : 0.54;
-  return 1.1;
-}
-
 TEST(HueModels, StayNearTheRealValuedFormulas) {
   for (const Export& row : HueRows()) {
     Call call(row, {39, 200});
@@ -99,7 +92,7 @@ TEST(HueModels, StayNearTheRealValuedFormulas) {
         }
       }
     }
-    EXPECT_LT(largest, ToleranceOf(row)) << row.name;
+    EXPECT_LT(largest, row.tolerance) << row.name;
   }
 }
 

@@ -14,6 +14,9 @@ namespace kroqw::testing {
 
 class Call;
 
+// The standard whose real-valued matrices an encoder or a decoder follows (tests/support/luma_chroma.h).
+enum class LumaChroma { None, Bt601, Bt709Csc, Bt709Hdtv, Analog };
+
 struct Export {
   std::string name;
   Format src, dst;  // an in-place export has no source planes
@@ -30,6 +33,14 @@ struct Export {
   bool writesEveryByte = true;
   bool usesEstimate = false;
   bool dependsOnAlignment = false;
+
+  // How near the real-valued formula each sample stays, in samples of the destination, where a test holds it to one.
+  double tolerance = 0;
+  // Encoders and decoders: the model, and how they sample chroma.
+  LumaChroma model = LumaChroma::None;
+  bool interpolatesChroma = false;
+  bool filtersChroma = false;
+  bool transfersGamma = false;
 
   // Tells the rows of an export apart that has several, such as one for each method.
   Export& Variant(std::string label) { return Set(variant, label); }
@@ -51,6 +62,16 @@ struct Export {
   Export& UsesEstimate() { return Set(usesEstimate, true); }
   // The last bits of the results depend on the addresses of the source rows.
   Export& DependsOnAlignment() { return Set(dependsOnAlignment, true); }
+
+  Export& Model(LumaChroma standard) { return Set(model, standard); }
+  Export& Tolerance(double bound) { return Set(tolerance, bound); }
+  // A decoder's odd columns take the mean of the chroma of the columns on either side, rounded up.
+  Export& InterpolatesChroma() { return Set(interpolatesChroma, true); }
+  // An encoder's 4:2:2 chroma of columns 2i and 2i + 1 weighs columns 2i - 1, 2i and 2i + 1 by 1/4, 1/2 and 1/4; column
+  // -1 adds nothing.
+  Export& FiltersChroma() { return Set(filtersChroma, true); }
+  // An encoder takes the BT.709 transfer function of each sample first.
+  Export& TransfersGamma() { return Set(transfersGamma, true); }
 
   bool InPlace() const { return src.planes.empty(); }
   std::string Label() const { return variant.empty() ? name : name + "/" + variant; }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <stdexcept>
+
+#include "tests/support/export.h"
 
 namespace kroqw::testing {
 
@@ -14,7 +16,7 @@ struct LumaChromaModel {
   double lowest = 0, highest = 255;  // of what an encoder writes
 };
 
-inline const LumaChromaModel& ModelOf(const std::string& exportName) {
+inline const LumaChromaModel& ModelOf(const Export& row) {
   static constexpr LumaChromaModel kBt601 = {
       {{{0.257, 0.504, 0.098}, {-0.148, -0.291, 0.439}, {0.439, -0.368, -0.071}}},
       {{{1.164, 0, 1.596}, {1.164, -0.392, -0.813}, {1.164, 2.017, 0}}},
@@ -34,8 +36,14 @@ inline const LumaChromaModel& ModelOf(const std::string& exportName) {
                                                 {0.877 * (1 - 0.299), 0.877 * -0.587, 0.877 * -0.114}}},
                                               {{{1, 0, 1.140}, {1, -0.394, -0.581}, {1, 2.032, 0}}},
                                               {0, 128, 128}};
-  const auto has = [&](const char* word) { return exportName.find(word) != std::string::npos; };
-  return has("709CSC") ? kBt709Csc : has("709HDTV") ? kBt709Hdtv : has("YUV") ? kAnalog : kBt601;
+  switch (row.model) {
+    case LumaChroma::Bt601: return kBt601;
+    case LumaChroma::Bt709Csc: return kBt709Csc;
+    case LumaChroma::Bt709Hdtv: return kBt709Hdtv;
+    case LumaChroma::Analog: return kAnalog;
+    case LumaChroma::None: break;
+  }
+  throw std::invalid_argument(row.name + " names no luma-chroma model");
 }
 
 }  // namespace kroqw::testing

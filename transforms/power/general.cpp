@@ -34,6 +34,7 @@ F32x4 EntryOf(const float* x) { return Load<F32x4>(&PowLnTable[((Load<uint32_t>(
 
 // With x = 2^e m and r = m rcp - 1, ln x is e ln 2 - ln rcp + ln(1 + r).
 Sum Logarithm(const float* x) {
+  // lanes: the entry of each lane, lnHi lnLo rcp -, transposed to lnHi of lanes 0 to 3 | lnLo ... | rcp ... | -
   const auto entries = Deinterleave(MakeArray<4>([&](int lane) { return EntryOf(x + lane); }));
   const F32x4 lnHi = entries[0], lnLo = entries[1], rcp = entries[2];
 
@@ -43,11 +44,14 @@ Sum Logarithm(const float* x) {
   const auto mHigh = As<F32x4>(As<U32x4>(m) & ~0x3fffu);
   const F32x4 rHigh = mHigh * rcp - 1, rLow = (m - mHigh) * rcp;  // both exact
   const F32x4 r = rHigh + rLow;
-  const F32x4 series = (r * r) * ((r * -0.25f + 0.33333334f) * r - 0.5f);  // ln(1 + r) - r
+  // ln(1 + r) - r by its series to r^4. Over every significand, r lies within -0.0091248 and 0.0093688, and there the
+  // polynomial is within 1.5e-11 of the function (measured: 2^-36, or 2^-29 of ln(1 + r)).
+  const F32x4 series = (r * r) * ((r * -0.25f + 0.33333334f) * r - 0.5f);
 
   constexpr LnEntry kLn2 = PowLnTable.back();
   const F32x4 high = e * kLn2.lnHi + (lnHi + rHigh), low = (e * kLn2.lnLo + lnLo) + series;
-  // Strictly between 1 - 1/128 and 1 + 1/64, the logarithm is so small that rLow belongs in its high part.
+  // Strictly between 1 - 1/128 and 1 + 1/64, the logarithm is so small that rLow belongs in its high part. The bounds
+  // are the floats next inside those two.
   const I32x4 isNearOne = IsWithin(As<F32x4>(bits), 0.99218756f, 1.0156249f);
   return {high + Select(isNearOne, rLow, F32x4{}), low + Select(isNearOne, F32x4{}, rLow)};
 }
@@ -63,9 +67,10 @@ Sum Product(const Sum& c, const Sum& ln) {
 // e^y as 2^k e^u, for results well inside the normal range.
 F32x4 Exponential(const Sum& y) {
   constexpr float kShifter = 0x1.8p23f;  // a sum with it is rounded to an integer, which its low bits hold
-  constexpr float kLog2E = 1.442695f, kLn2High = 0.69314575f, kLn2Low = 1.4286068e-06f;
+  constexpr float kLog2E = 1.442695f, kLn2High = 0.69314575f, kLn2Low = 1.4286068e-06f;  // ln 2 as high + low
   const F32x4 shifted = y.high * kLog2E + kShifter, k = shifted - kShifter;
   const F32x4 u = ((y.high - k * kLn2High) - k * kLn2Low) + y.low;
+  // e^u, fitted for |u| up to ln 2 / 2, which the nearest k leaves: measured, within 1.6e-7 of it (2^-22.6) relative.
   const F32x4 p = ((((u * 0.0082917195f + 0.041873522f) * u + 0.16667432f) * u + 0.49999392f) * u + 0.9999999f) * u + 1;
   return As<F32x4>(As<U32x4>(p) + (As<U32x4>(shifted) << 23));
 }

@@ -41,6 +41,9 @@ Log2 Log2Of(double x) {
   const DoubleSum a = Halves(m), b = Halves((first.factor * second.factor) * third.factor);
   const double errorOfU = ((a.low * b.low + a.high * b.low) + b.high * a.low) + (a.high * b.high - u);
   const double t = z + errorOfU;
+  // log2(1 + t / kShortLog2E) - t, nearly by its series to t^4; the first coefficient is what the shortness of
+  // kShortLog2E leaves. Over every significand |t| is below 2.3e-5, and there the polynomial is within 2e-25 of the
+  // function (measured).
   const double series =
       (((t * -0.08325619496470027 + 0.16015105075870564) * t - 0.3465736568077919) * t + 9.597935033233503e-08) * t;
 
@@ -53,6 +56,8 @@ Log2 Log2Of(double x) {
 // 2^(n / 128 + w), for small w. Results beyond the normal doubles are infinity or zero.
 double Exp2(int32_t n, double w) {
   const DoubleSum& entry = RareExp2Table[n & 127];
+  // 2^w - 1 by its series to w^5. For |w| up to about 1/256, which Power leaves, 1 + series is within 6.4e-19 of 2^w,
+  // relative (measured).
   double series = (w * 0.0013333558146428443 + 0.009618129107628477) * w + 0.05550410866482158;
   series = ((series * w + 0.24022650695910072) * w + 0.6931471805599453) * w;
   const double value = entry.high + (series * entry.high + entry.low);

@@ -15,7 +15,11 @@ Status Raise(const float* src, float* dst, int32_t count, FastPowers (*fast)(F32
   });
 }
 
-FastPowers FastMinusOne(F32x4 x) { return {RefinedReciprocal(x), IsWithin(Abs(x), FLT_MIN, 8.503944e+37f)}; }
+// The fast forms hold up to just below the top of the range: 2^126 or 2^128, less 1.5 2^-12 or 2^-12 of it.
+constexpr float kLargestReciprocated = 0x1p126f * (1 - 1.5f * 0x1p-12f), kLargestRooted = 0x1p127f * (2 - 0x1p-11f);
+static_assert(kLargestReciprocated == 8.503944e+37f && kLargestRooted == 3.401993e+38f);
+
+FastPowers FastMinusOne(F32x4 x) { return {RefinedReciprocal(x), IsWithin(Abs(x), FLT_MIN, kLargestReciprocated)}; }
 
 RarePower PowConstMinusOneRareCase(float x) { return {1 / x, x == 0 ? StatusSingularityWarning : StatusOk}; }
 
@@ -32,7 +36,7 @@ RarePower PowConstMinusHalfRareCase(float x) {
 
 FastPowers FastHalf(F32x4 x) {
   const F32x4 y = ReciprocalRootEstimate(x), root = x * y;
-  return {(x - root * root) * (y * 0.5f) + root, IsWithin(x, FLT_MIN, 3.401993e+38f)};
+  return {(x - root * root) * (y * 0.5f) + root, IsWithin(x, FLT_MIN, kLargestRooted)};
 }
 
 RarePower PowConstHalfRareCase(float x) {
@@ -73,6 +77,8 @@ float ThreeHalvesByTable(float x) {
   const auto centre = As<float>((bits & 0x007c0000) | 0x00020000 | kBitsOfOne);
 
   const float v = (significand - centre) * entry.reciprocal;
+  // (1 + v)^1.5 - 1 for |v| up to 1/65, where 1 + series is within 1.4e-9 of it, relative (measured). Its last
+  // coefficient is not the series' -3/256: that would make the error 1.4e-14, and other results.
   const float series = ((((v * -1.5001341f + 0.02343912f) * v - 0.0625f) * v + 0.375f) * v + 1.5f) * v;
   const auto [high, low] = entry.power[exponent & 1];
   return ((series * high + low) + high) * As<float>((3 * (exponent >> 1) + 127) << 23);
@@ -80,7 +86,8 @@ float ThreeHalvesByTable(float x) {
 
 RarePower PowConstThreeHalvesRareCase(float x) {
   if (x < 0) return {kPositiveNan, StatusDomainWarning};
-  if (!(x >= 0x1p-101f && x < 4.8740836e+25f)) return {x * x};  // zero, infinity or NaN, like the power
+  // Outside these bounds x^1.5 is zero or infinity, as x * x is, and NaN stays NaN. The top is about FLT_MAX^(2/3).
+  if (!(x >= 0x1p-101f && x < 4.8740836e+25f)) return {x * x};
   return {x < 0x1p-83f ? ThreeHalvesByTable(x * 0x1p60f) * 0x1p-90f : ThreeHalvesByTable(x)};
 }
 

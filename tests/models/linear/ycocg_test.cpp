@@ -25,7 +25,7 @@ TEST(YCoCg, StaysNearTheRealValuedFormula) {
       const double mean = (rgb[0] + rgb[2]) / 2;
       return k == 0 ? (rgb[1] + mean) / 2 : offset + gain * (k == 1 ? rgb[0] - rgb[2] : rgb[1] - mean) / 2;
     };
-    EXPECT_LE(LargestError(row, {47, 100}, formula), IsReversible(row) ? 0.75 : 0.5) << row.name;
+    EXPECT_LE(LargestError(row, {47, 100}, formula), row.tolerance) << row.name;
   }
 }
 

@@ -1,13 +1,14 @@
-// Runs of consecutive samples held in vectors, and the walk of a row in such runs.
+// Runs of consecutive samples held in vectors, their loads and stores, and the walk of a row in such runs.
 //
 // A run is any power of two long, from part of one vector to several. A kernel is therefore written once: the same text
-// does the bulk of a row and, in ever shorter runs, its end, and touches no byte outside it.
+// does the bulk of a row and, in ever shorter runs, its end, and touches no byte outside it. This suits moves of bytes,
+// which have no scalar form to finish a row with.
 #pragma once
 
 #include "frame/simd/arithmetic.h"
 #include "frame/simd/pairs.h"
 
-namespace kroqw::resample {
+namespace kroqw {
 
 // A run shorter than a vector lies at its start. Local runs are not const, or gcc 12 writes them to the stack.
 template <class T, int kCount>
@@ -117,4 +118,4 @@ struct SampleRow {
   }
 };
 
-}  // namespace kroqw::resample
+}  // namespace kroqw
