@@ -6,6 +6,7 @@
 #include "dither/noise.h"
 #include "dither/quantiser.h"
 #include "dither/request.h"
+#include "dither/samples.h"
 #include "dither/wavefront.h"
 
 namespace kroqw::dither {
@@ -76,18 +77,44 @@ struct DiffusionKernel {
   }
 };
 
-// Samples go to and from their lanes one by one, which serves every layout and touches no other channel.
+// Samples go to and from the rows of the lines one by one, which serves every layout and touches no other channel. Runs
+// of one channel alone move a vector at a time.
 template <class T>
-void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
+void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, int32_t* values) {
   using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
+  const auto one = [&](ptrdiff_t k) { values[k] = Load<Bits>(from + k * stride) + kZeroLevel<T>; };
+  if (stride == sizeof(T)) {
+    constexpr int kQuads = std::is_integral_v<T> ? kLanes<T> / 4 : 1;
+    ForEachColumn<4 * kQuads>(
+        0, count,
+        [&](ptrdiff_t k) {
+          const auto samples = Load<Vec<std::make_unsigned_t<Bits>>>(from + k * sizeof(T));
+          Repeat<kQuads>(
+              [&](auto quad) { Store(values + k + 4 * quad, As<I32x4>(Quad<quad>(samples ^ kZeroLevel<T>))); });
+        },
+        one);
+  } else {
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k, from += stride) cells[k] = Load<Bits>(from) + kZeroLevel<T>;
+    for (ptrdiff_t k = 0; k < count; ++k) one(k);
+  }
 }
 
 template <class T>
-void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> cells) {
+void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, const int32_t* codes) {
+  const auto one = [&](ptrdiff_t k) { Store(to + k * stride, static_cast<T>(codes[k] - kZeroLevel<T>)); };
+  if (stride == sizeof(T)) {
+    // Codes lie within the range of T, so saturation changes none.
+    ForEachColumn<kSampleBlock>(
+        0, count,
+        [&](ptrdiff_t k) {
+          StoreCodes(reinterpret_cast<T*>(to) + k,
+                     MakeArray<4>([&](int quad) { return Load<I32x4>(codes + k + 4 * quad); }), false);
+        },
+        one);
+  } else {
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k, to += stride) Store(to, static_cast<T>(cells[k] - kZeroLevel<T>));
+    for (ptrdiff_t k = 0; k < count; ++k) one(k);
+  }
 }
 
 // The channels of a region as the lines of one wavefront. They lie one below the other, as it were, so that errors run
@@ -120,20 +147,30 @@ class ChannelLines {
     return {src_.Row(y) + channel * srcBytes_, dst_.Row(y) + channel * dstBytes_, y};
   }
 
-  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {
+  bool HasThresholds() const { return noise_ != nullptr; }
+
+  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, int32_t* values, float* thresholds) const {
     const ptrdiff_t stride = layout_.pixelStride * srcBytes_;
     read_(line.src + x * stride, stride, count, values);
+    Prefetch(line.src + (x + count) * stride, stride);
     if (noise_) ReadNoise(*noise_, x, line.y, count, thresholds);
   }
 
-  void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
+  void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, const int32_t* codes) const {
     const ptrdiff_t stride = layout_.pixelStride * dstBytes_;
     write_(line.dst + x * stride, stride, count, codes);
+    Prefetch(line.dst + (x + count) * stride, stride);
   }
 
  private:
+  // The next strip of a line. The lines of a band lie far apart, too many for the processor to foresee them all.
+  static void Prefetch(const uint8_t* from, ptrdiff_t stride) {
+    constexpr int kCacheLine = 64;
+    for (ptrdiff_t k = 0; k < kStripSteps * stride; k += kCacheLine) _mm_prefetch(from + k, _MM_HINT_T0);
+  }
+
   [[gnu::noinline]] static void ReadNoise(const ReduceBitsNoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
-                                          Cells<float> cells) {
+                                          float* cells) {
 #pragma GCC unroll 4
     for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
   }

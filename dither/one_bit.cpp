@@ -79,13 +79,15 @@ struct BitLines {
   ptrdiff_t Count() const { return height; }
   Line At(ptrdiff_t y) const { return y; }
 
-  void Read(Line y, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> samples, Cells<int32_t> /*thresholds*/) const {
+  static bool HasThresholds() { return false; }
+
+  void Read(Line y, ptrdiff_t x, ptrdiff_t count, int32_t* samples, int32_t* /*thresholds*/) const {
     const uint8_t* pixels = src.Row(y) + x;
 #pragma GCC unroll 8
     for (ptrdiff_t k = 0; k < count; ++k) samples[k] = pixels[k];
   }
 
-  void Write(Line y, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
+  void Write(Line y, ptrdiff_t x, ptrdiff_t count, const int32_t* codes) const {
     uint8_t isWhite[kStripSteps];
 #pragma GCC unroll 8
     for (ptrdiff_t k = 0; k < count; ++k) isWhite[k] = static_cast<uint8_t>(codes[k]);

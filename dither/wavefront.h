@@ -19,11 +19,16 @@
 // And `Lines` are the pixels:
 //
 //   Count(), At(index)                          the lines from top to bottom, each a Line
-//   Read(line, x, count, samples, thresholds)   fills cells, but may leave the thresholds as they are
+//   HasThresholds()                             whether Read gives thresholds; if not, all are the one of the run
+//   Read(line, x, count, samples, thresholds)   fills `count` samples of a line from column x on, and thresholds
 //   Write(line, x, count, codes)
+//
+// Lines read and write runs of a line's pixels, one after another in memory, and the wavefront turns them into its
+// diagonal and back by transposing blocks of 4 x 4.
 #pragma once
 
 #include "frame/simd/arithmetic.h"
+#include "frame/simd/interleave.h"
 
 namespace kroqw::dither {
 
@@ -34,14 +39,6 @@ template <class Error>
 struct Outcome {
   I32x4 code;
   Vec<Error> error;
-};
-
-// The cells of one line in a strip, from some column on.
-template <class T>
-struct Cells {
-  T* first;
-
-  T& operator[](ptrdiff_t k) const { return first[k * kBandLines]; }
 };
 
 // A band, of which a strip of kStripSteps steps is held at a time.
@@ -72,18 +69,21 @@ class Wavefront {
           for (int k = 0; k < height; ++k) {
             const ptrdiff_t origin = start - kLag * k;
             const ptrdiff_t x = Max<ptrdiff_t>(origin, 0), count = Min(origin + steps, width_) - x;
-            if (count > 0) visit(band[k], x, count, (x - origin) * kBandLines + CellOf(k));
+            if (count > 0) visit(band[k], x, count, k, x - origin);
           }
         };
 
         const bool isInside = height == kBandLines && start >= kLag * (kBandLines - 1) && start + steps <= width_;
-        if (!isInside) Fill(cells_, kernel_.Outside());
-        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
-          lines.Read(line, x, count, Cells<int32_t>{cells_ + cell}, Cells<Error>{thresholds_ + cell});
+        if (!isInside) Fill(rows_, kernel_.Outside());
+        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
+          lines.Read(line, x, count, &rows_[k][step], &thresholdRows_[k][step]);
         });
+        ToFront(rows_, cells_, steps);
+        if (lines.HasThresholds()) ToFront(thresholdRows_, thresholds_, steps);
         Advance(start, steps);
-        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
-          lines.Write(line, x, count, Cells<const int32_t>{cells_ + cell});
+        FromFront(cells_, rows_, steps);
+        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
+          lines.Write(line, x, count, &rows_[k][step]);
         });
       }
     }
@@ -95,15 +95,41 @@ class Wavefront {
   static constexpr int kHistory = kReach * (kLag + 1);  // steps since the farthest neighbour
   static constexpr int kCells = kStripSteps * kBandLines;
 
-  // Vector v has the lines v, v + 4, v + 8 and v + 12, so the lines above them are simply vector v - 1.
-  static constexpr int CellOf(int line) { return line % kBandVectors * 4 + line / kBandVectors; }
-
   // The errors of one step, from vector -kReach on.
   using Front = std::array<Vec<Error>, kReach + kBandVectors>;
 
   template <class T>
   static void Fill(T (&cells)[kCells], T value) {
     for (int k = 0; k < kCells; k += kLanes<T>) Store(cells + k, Splat<Vec<T>>(value));
+  }
+
+  template <class T>
+  static void Fill(T (&rows)[kBandLines][kStripSteps], T value) {
+    for (auto& row : rows) std::fill_n(row, kStripSteps, value);
+  }
+
+  // From the rows of the lines, where a line's cells follow one another, to the cells of the steps. Vector v of a step
+  // has the lines v, v + 4, v + 8 and v + 12, so the lines above them are simply vector v - 1. Each 4 x 4 block is
+  // transposed once, and whole blocks are moved, since a row has room for them.
+  template <class T>
+  static void ToFront(const T (&rows)[kBandLines][kStripSteps], T* cells, int steps) {
+    for (int step = 0; step < steps; step += 4) {
+      Repeat<kBandVectors>([&](int v) {
+        const auto block = Interleave(MakeArray<4>([&](int m) { return Load<I32x4>(&rows[v + 4 * m][step]); }));
+        Repeat<4>([&](int k) { Store(cells + (step + k) * kBandLines + 4 * v, block[k]); });
+      });
+    }
+  }
+
+  template <class T>
+  static void FromFront(const T* cells, T (&rows)[kBandLines][kStripSteps], int steps) {
+    for (int step = 0; step < steps; step += 4) {
+      Repeat<kBandVectors>([&](int v) {
+        const auto block =
+            Interleave(MakeArray<4>([&](int k) { return Load<I32x4>(cells + (step + k) * kBandLines + 4 * v); }));
+        Repeat<4>([&](int m) { Store(&rows[v + 4 * m][step], block[m]); });
+      });
+    }
   }
 
   // Turns the samples of the strip into codes. At its first step line 0 is in column `start`.
@@ -146,6 +172,8 @@ class Wavefront {
   Error* errorRows_;
   alignas(64) int32_t cells_[kCells];  // the bits of samples, and then their codes
   alignas(64) Error thresholds_[kCells];
+  alignas(64) int32_t rows_[kBandLines][kStripSteps];  // the same, line by line
+  alignas(64) Error thresholdRows_[kBandLines][kStripSteps];
   Front errors_[kHistory + kStripSteps];
 };
 
