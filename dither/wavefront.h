@@ -1,11 +1,12 @@
 // The order in which error diffusion visits pixels.
 //
 // A pixel needs the error of the one before it, and that takes some forty cycles to compute. So a band of sixteen lines
-// runs side by side, one to a lane, each just far enough behind the line above to find all its neighbours done:
+// runs side by side, one to a lane, each far enough behind the line above to find all its neighbours done, and one
+// column further still, so that a step waits only for the error to the left and not also for the one above and right:
 //
-//   line 0   . . . . . . x        x is the front; a step moves all of it one column on
-//   line 1   . . . . x
-//   line 2   . . x
+//   line 0   . . . . . . . . . x        x is the front; a step moves all of it one column on (Floyd-Steinberg)
+//   line 1   . . . . . . x
+//   line 2   . . . x
 //
 // Each pixel sees the very errors that it would if the lines were done one after another.
 //
@@ -91,7 +92,7 @@ class Wavefront {
 
  private:
   static constexpr int kReach = Kernel::kReach;
-  static constexpr int kLag = kReach + 1;               // columns that a line is behind the one above
+  static constexpr int kLag = kReach + 2;               // columns that a line is behind the one above
   static constexpr int kHistory = kReach * (kLag + 1);  // steps since the farthest neighbour
   static constexpr int kCells = kStripSteps * kBandLines;
 
@@ -115,7 +116,8 @@ class Wavefront {
   static void ToFront(const T (&rows)[kBandLines][kStripSteps], T* cells, int steps) {
     for (int step = 0; step < steps; step += 4) {
       Repeat<kBandVectors>([&](int v) {
-        const auto block = Interleave(MakeArray<4>([&](int m) { return Load<I32x4>(&rows[v + 4 * m][step]); }));
+        const auto block =
+            Interleave(MakeArray<4>([&](int m) { return Load<I32x4>(&rows[v + kBandVectors * m][step]); }));
         Repeat<4>([&](int k) { Store(cells + (step + k) * kBandLines + 4 * v, block[k]); });
       });
     }
@@ -127,7 +129,7 @@ class Wavefront {
       Repeat<kBandVectors>([&](int v) {
         const auto block =
             Interleave(MakeArray<4>([&](int k) { return Load<I32x4>(cells + (step + k) * kBandLines + 4 * v); }));
-        Repeat<4>([&](int m) { Store(&rows[v + 4 * m][step], block[m]); });
+        Repeat<4>([&](int m) { Store(&rows[v + kBandVectors * m][step], block[m]); });
       });
     }
   }
