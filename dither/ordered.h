@@ -1,6 +1,8 @@
 // The methods whose thresholds depend on nothing but a pixel's place: none, and ordered dither with or without noise.
 #pragma once
 
+#include <cmath>
+
 #include "dither/noise.h"
 #include "dither/quantiser.h"
 #include "dither/request.h"
@@ -40,9 +42,33 @@ inline void WithCodes(LevelQuantiser quantiser, int maxLevel, auto use) {
   use(ConvertedLevel<kOutput>{quantiser});
 }
 
+// Whether the codes of 16-bit samples can be found in 16-bit integers: at all 256 levels of a byte, when rounding to
+// nearest or upward. Rounding down or toward zero, a level can come out a code lower.
+template <class Src, class Dst>
+inline constexpr bool kHasWordRuns = sizeof(Src) == 2 && sizeof(Dst) == 1;
+
+inline bool TakesWordRuns(int maxLevel) {
+  const uint32_t rounding = GetSseControl() & kSseRounding;
+  return maxLevel == kMaxCode<uint8_t> && (rounding == RoundToNearest || rounding == RoundUp);
+}
+
+// The offset of ByteOfLevel for a threshold: 257 less the least whole remainder above it.
+inline uint16_t OffsetOfThreshold(float threshold) {
+  constexpr int kStep = 257;  // 65535 / 255
+  return static_cast<uint16_t>(kStep - Clamp(static_cast<int>(std::floor(threshold)) + 1, 0, kStep));
+}
+
 // Unlike every other method, this one first takes values to 0..1, and so rounds differently.
 template <class Src, class Dst>
 void ReduceBitsNone(const Request<Src, Dst>& request) {
+  if constexpr (kHasWordRuns<Src, Dst>) {
+    if (TakesWordRuns(request.maxLevel)) {
+      // Half a step of 257 is 128.5.
+      const auto offsets = MakeArray<kSampleBlock>([](int) { return OffsetOfThreshold(128.5f); });
+      for (ptrdiff_t y = 0; y < request.size.height; ++y) ReduceWordRun(request, y, offsets.data(), kSampleBlock);
+      return;
+    }
+  }
   const auto quantiser = LevelQuantiser::For<float>(request.maxLevel);
   const auto halves = MakeArray<kSampleBlock>([&](int) { return quantiser.HalfStep(); });
   WithCodes<Dst, kTruncating<float, Dst>>(quantiser, request.maxLevel, [&](auto toCode) {
@@ -80,6 +106,17 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
   for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
     const F32x4 thresholds = Load<F32x4>(BayerThresholdMatrix[matrixRow]) * quantiser.levelStep;
     for (int k = 0; k < kPeriod; k += 4 * stride) StoreForSamples(&rowThresholds[matrixRow][k], thresholds, stride);
+  }
+
+  if constexpr (kHasWordRuns<Src, Dst>) {
+    if (TakesWordRuns(request.maxLevel)) {
+      uint16_t offsets[4][kPeriod];
+      for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
+        for (int k = 0; k < kPeriod; ++k) offsets[matrixRow][k] = OffsetOfThreshold(rowThresholds[matrixRow][k]);
+      }
+      for (ptrdiff_t y = 0; y < request.size.height; ++y) ReduceWordRun(request, y, offsets[y % 4], kPeriod);
+      return;
+    }
   }
 
   WithCodes<Dst, kTruncating<Src, Dst>>(quantiser, request.maxLevel, [&](auto toCode) {

@@ -6,6 +6,8 @@
 #include "frame/columns.h"
 #include "frame/image.h"
 #include "frame/simd/arithmetic.h"
+#include "frame/simd/interleave.h"
+#include "frame/simd/levels.h"
 
 namespace kroqw::dither {
 
@@ -47,11 +49,14 @@ inline void PutCode(T* sample, int32_t code) {
 }
 
 template <class T>
+inline void StoreSamples(T* to, Vec<T> samples, bool keepsFourth) {
+  const auto fourth = As<Vec<T>>(FourthChannelMask<T>());
+  Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
+}
+
+template <class T>
 inline void StoreCodes(T* block, const std::array<I32x4, 4>& codes, bool keepsFourth) {
-  const auto store = [&](T* to, Vec<T> samples) {
-    const auto fourth = As<Vec<T>>(FourthChannelMask<T>());
-    Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
-  };
+  const auto store = [&](T* to, Vec<T> samples) { StoreSamples(to, samples, keepsFourth); };
   if constexpr (sizeof(T) == 1) {
     store(block, BytesOfQuads([&](int quad) { return codes[quad]; }));
   } else {
@@ -87,6 +92,40 @@ template <class Src, class Dst, class Reduce>
     if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(Bounded<Src, Dst>(GetValue(src + k)), threshold));
   };
   ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
+}
+
+// At all the levels of a byte, a 16-bit level s with an offset c becomes the code floor((s + c) / 257): the level
+// below s, or the next one once the remainder passes 257 - c. The quantiser gives the same, as a test shows for every
+// sample and every offset that a method uses. Computed in 16 bits, where s + c may not fit but the result does.
+template <class V>
+inline V ByteOfLevel(V level, V offset) {
+  const V carried = (level >> 8) + (((level & 0xff) + offset) >> 8);  // (level + offset) >> 8
+  return (level + offset - carried) >> 8;
+}
+
+// Gives each 16-bit sample of row y its byte at all 256 levels. Sample k has offsets[k % period].
+template <class Src>
+[[gnu::noinline]] KROQW_FLATTEN void ReduceWordRun(const Request<Src, uint8_t>& request, ptrdiff_t y,
+                                                   const uint16_t* offsets, ptrdiff_t period) {
+  const Src* src = request.src.Row(y);
+  uint8_t* dst = request.dst.Row(y);
+  const bool keepsFourth = request.layout == kAC4;
+  ptrdiff_t phase = 0;
+  const auto vectorStep = [&](ptrdiff_t k) {
+    const auto codes = MakeArray<2>([&](int half) {
+      const U16x8 levels = LevelsOfSamples(Load<Vec<Src>>(src + k + 8 * half));
+      return As<I16x8>(ByteOfLevel(levels, Load<U16x8>(offsets + phase + 8 * half)));
+    });
+    StoreSamples(dst + k, Narrow<uint8_t>(codes[0], codes[1]), keepsFourth);
+    phase += kSampleBlock;
+    if (phase == period) phase = 0;
+  };
+  const auto scalarStep = [&](ptrdiff_t k) {
+    const uint32_t level = Load<Src>(src + k) + kZeroLevel<Src>;
+    const uint32_t code = ByteOfLevel<uint32_t>(level, offsets[phase++]);
+    if (!keepsFourth || k % 4 != 3) Store(dst + k, static_cast<uint8_t>(code));
+  };
+  ForEachColumn<kSampleBlock>(0, request.size.width * request.layout.pixelStride, vectorStep, scalarStep);
 }
 
 }  // namespace kroqw::dither

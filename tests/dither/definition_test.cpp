@@ -1,4 +1,6 @@
 // The exports against the methods in their plain form: one sample after another, from top left to bottom right.
+#include <cfenv>
+
 #include "dither/noise.h"
 #include "tests/dither/reduction.h"
 
@@ -92,10 +94,9 @@ class Definition {
   std::vector<Row> errors_;  // of all rows so far, whatever their channel, with two zeros at either end
 };
 
-void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Random& random) {
+void ExpectAsDefined(const Export& row, Settings settings, const Image& input) {
+  const ImageSize size = input.size();
   Reduction call(row.name, settings, size);
-  Image input(row.src.type == k32f ? row.src.InRange({{-0.1, 1.1}}) : row.src, size);
-  input.Randomize(random);
   call.src.SetContents(input.Contents());
   ASSERT_EQ(call.Run(), StatusOk);
 
@@ -109,6 +110,12 @@ void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Rando
       }
     }
   }
+}
+
+void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Random& random) {
+  Image input(row.src.type == k32f ? row.src.InRange({{-0.1, 1.1}}) : row.src, size);
+  input.Randomize(random);
+  ExpectAsDefined(row, settings, input);
 }
 
 TEST(Reductions, GiveTheBytesOfTheirDefinitions) {
@@ -126,6 +133,29 @@ TEST(Reductions, GiveTheBytesOfTheirDefinitions) {
         ExpectAsDefined(row, {method, levels()}, size, random);
         ExpectAsDefined(row, {method, levels(), random.Between(1, 100)}, size, random);
       }
+    }
+  }
+}
+
+// At all the levels of a byte, 16-bit samples take a short cut in integers in some rounding modes. This holds it to the
+// definition for every sample, at every place of the matrix, in every mode.
+TEST(Reductions, GiveTheBytesOfTheirDefinitionsForEverySixteenBitSampleAtAllLevels) {
+  constexpr int kTile = 4;  // a sample fills a tile, one pixel for each place of the matrix
+  constexpr int kSamples = 65536, kTilesInRow = 256;
+  const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+  for (const char* name : {"kroiReduceBits_16u8u_C1R/None", "kroiReduceBits_16s8u_C1R/None"}) {
+    const Export row = RowsOf("dither", name).at(0);
+    Image input(row.src, {kTilesInRow * kTile, kSamples / kTilesInRow * kTile});
+    for (int y = 0; y < input.size().height; ++y) {
+      for (int x = 0; x < input.size().width; ++x) {
+        const int level = y / kTile * kTilesInRow + x / kTile;
+        input.Set(0, x, y, row.src.type == k16s ? level - 32768 : level);
+      }
+    }
+    for (const int mode : modes) {
+      std::fesetround(mode);
+      for (const DitherType method : {DitherNone, DitherBayer}) ExpectAsDefined(row, {method, 256}, input);
+      std::fesetround(FE_TONEAREST);
     }
   }
 }
