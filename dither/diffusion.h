@@ -50,8 +50,9 @@ struct ErrorDiffusionWeights {
 inline constexpr ErrorDiffusionWeights kJarvisJudiceNinkeWeights = {{7, 5, 3}, 1 / 48.f};
 inline constexpr ErrorDiffusionWeights kStuckiWeights = {{8, 4, 2}, 1 / 42.f};
 
-// The kernel of a wavefront whose cells hold values of type Value, int32_t or float.
-template <class Weights, class Value>
+// The kernel of a wavefront whose cells hold values of type Value, int32_t or float. With kNumbered, the codes are the
+// numbers of the levels, which holds for some conversions at all the levels of a byte, and the writes saturate them.
+template <class Weights, class Value, bool kNumbered = false>
 struct DiffusionKernel {
   using Error = float;
   static constexpr int kReach = Weights::kReach;
@@ -66,16 +67,39 @@ struct DiffusionKernel {
 
   Outcome<float> operator()(auto errorAt, I32x4 sample, F32x4 threshold) const {
     const F32x4 value = weights.Gather(errorAt) + (std::is_integral_v<Value> ? ToFloat(sample) : As<F32x4>(sample));
-    const F32x4 level = quantiser.Level(value, threshold);
-    // NaN fails both tests, and so is black.
-    const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
     const auto where = [](I32x4 mask, F32x4 v) { return mask & As<I32x4>(v); };
-    // Noise can take a level past white.
-    const F32x4 shown =
-        As<F32x4>(where(isBetween, Min(level, Splat<F32x4>(white))) | where(isWhite, Splat<F32x4>(white)));
-    return {Truncate(shown * output.scale + output.bias), As<F32x4>(where(isBetween, value - level))};
+    if constexpr (kNumbered) {
+      // The level quantiser in parts.
+      const I32x4 number = Truncate(value * quantiser.levelScale);
+      const F32x4 below = ToFloat(number) * quantiser.levelStep;
+      const F32x4 remainder = value - below;
+      const I32x4 goesUp = threshold < remainder;
+      const F32x4 up = Select(goesUp, Splat<F32x4>(quantiser.levelStep), F32x4{});
+      // Whole steps leave the remainder exact, and so the error too.
+      const F32x4 error = std::is_integral_v<Value> ? remainder - up : value - (below + up);
+      // NaN fails both tests, and so is black.
+      const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
+      const I32x4 code = (isBetween & (number - goesUp)) | As<I32x4>(As<U32x4>(isWhite) >> 24);  // white is 255
+      return {code, As<F32x4>(where(isBetween, error))};
+    } else {
+      const F32x4 level = quantiser.Level(value, threshold);
+      // NaN fails both tests, and so is black.
+      const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
+      // Noise can take a level past white.
+      const F32x4 shown =
+          As<F32x4>(where(isBetween, Min(level, Splat<F32x4>(white))) | where(isWhite, Splat<F32x4>(white)));
+      return {Truncate(shown * output.scale + output.bias), As<F32x4>(where(isBetween, value - level))};
+    }
   }
 };
+
+// Whether a kernel may take its codes to be the numbers of its levels: at all 256 levels of a byte, for integer
+// samples, whose steps are whole, and for float samples where the codes round. A test shows it for every level in every
+// mode.
+template <class Src, class Dst>
+inline constexpr bool CodesAreLevelNumbers(int maxLevel, const OutputConversion& output) {
+  return sizeof(Dst) == 1 && maxLevel == kMaxCode<uint8_t> && (std::is_integral_v<Src> || output.bias != 0);
+}
 
 // Samples go to and from the rows of the lines one by one, which serves every layout and touches no other channel. Runs
 // of one channel alone move a vector at a time.
@@ -101,9 +125,8 @@ void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, int32_t*
 
 template <class T>
 void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, const int32_t* codes) {
-  const auto one = [&](ptrdiff_t k) { Store(to + k * stride, static_cast<T>(codes[k] - kZeroLevel<T>)); };
+  const auto one = [&](ptrdiff_t k) { Store(to + k * stride, Saturate<T>(codes[k] - kZeroLevel<T>)); };
   if (stride == sizeof(T)) {
-    // Codes lie within the range of T, so saturation changes none.
     ForEachColumn<kSampleBlock>(
         0, count,
         [&](ptrdiff_t k) {
@@ -196,9 +219,13 @@ void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, Out
     noise->Build(ToFloat(50 - noiseLevel) * percent, ToFloat(50 + noiseLevel) * percent, width);
   }
 
-  const DiffusionKernel<Weights, Wide<Src>> kernel = {weights, quantiser, black, kWhite<Src>, output};
-  RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise), width,
-               request.buffer.template ErrorRows<float>(noiseLevel));
+  const auto run = [&](auto numbered) {
+    const DiffusionKernel<Weights, Wide<Src>, numbered> kernel = {weights, quantiser, black, kWhite<Src>, output};
+    RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise), width,
+                 request.buffer.template ErrorRows<float>(noiseLevel));
+  };
+  if (CodesAreLevelNumbers<Src, Dst>(request.maxLevel, output)) return run(std::true_type{});
+  run(std::false_type{});
 }
 
 template <class Src, class Dst>

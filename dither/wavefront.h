@@ -113,7 +113,7 @@ class Wavefront {
   // has the lines v, v + 4, v + 8 and v + 12, so the lines above them are simply vector v - 1. Each 4 x 4 block is
   // transposed once, and whole blocks are moved, since a row has room for them.
   template <class T>
-  static void ToFront(const T (&rows)[kBandLines][kStripSteps], T* cells, int steps) {
+  KROQW_FLATTEN static void ToFront(const T (&rows)[kBandLines][kStripSteps], T* cells, int steps) {
     for (int step = 0; step < steps; step += 4) {
       Repeat<kBandVectors>([&](int v) {
         const auto block =
@@ -124,7 +124,7 @@ class Wavefront {
   }
 
   template <class T>
-  static void FromFront(const T* cells, T (&rows)[kBandLines][kStripSteps], int steps) {
+  KROQW_FLATTEN static void FromFront(const T* cells, T (&rows)[kBandLines][kStripSteps], int steps) {
     for (int step = 0; step < steps; step += 4) {
       Repeat<kBandVectors>([&](int v) {
         const auto block =

@@ -1,6 +1,7 @@
 // The exports against the methods in their plain form: one sample after another, from top left to bottom right.
 #include <cfenv>
 
+#include "dither/diffusion.h"
 #include "dither/noise.h"
 #include "tests/dither/reduction.h"
 
@@ -158,6 +159,42 @@ TEST(Reductions, GiveTheBytesOfTheirDefinitionsForEverySixteenBitSampleAtAllLeve
       std::fesetround(FE_TONEAREST);
     }
   }
+}
+
+// Where error diffusion takes its codes to be the numbers of its levels, the conversion must give just those, for every
+// level that the quantiser can choose, in every rounding mode.
+template <class Src>
+void ExpectCodesAreLevelNumbers(const dither::OutputConversion& output) {
+  using namespace dither;
+  static volatile int maxLevel = kMaxCode<uint8_t>;  // computed at run time, in the mode of the moment
+  for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    ASSERT_TRUE((dither::CodesAreLevelNumbers<Src, uint8_t>(maxLevel, output)));
+    const auto quantiser = LevelQuantiser::For<Src>(maxLevel);
+    for (int below = 0; below <= maxLevel; ++below) {
+      for (const bool goesUp : {false, true}) {
+        const float level = static_cast<float>(below) * quantiser.levelStep + (goesUp ? quantiser.levelStep : 0.f);
+        const int code = static_cast<int>(std::min(level, kWhite<Src>) * output.scale + output.bias);
+        ASSERT_EQ(code, std::min(below + goesUp, kMaxCode<uint8_t>))
+            << "mode " << mode << ", level " << below << " + " << goesUp;
+      }
+    }
+    std::fesetround(FE_TONEAREST);
+  }
+}
+
+TEST(Reductions, TakeTheNumbersOfLevelsForCodesOnlyWhereTheyAreTheSame) {
+  using namespace dither;
+  ExpectCodesAreLevelNumbers<uint8_t>(kRounding<uint8_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<uint16_t>(kRounding<uint16_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<int16_t>(kRounding<int16_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<float>(kRounding<float, uint8_t>);
+  ExpectCodesAreLevelNumbers<uint8_t>(kTruncating<uint8_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<uint16_t>(kTruncating<uint16_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<int16_t>(kTruncating<int16_t, uint8_t>);
+  // Truncated, some float levels come out a code lower.
+  EXPECT_FALSE((CodesAreLevelNumbers<float, uint8_t>(255, kTruncating<float, uint8_t>)));
+  EXPECT_FALSE((CodesAreLevelNumbers<uint16_t, uint8_t>(254, kRounding<uint16_t, uint8_t>)));
 }
 
 }  // namespace
