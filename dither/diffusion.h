@@ -172,11 +172,11 @@ class ChannelLines {
 
   bool HasThresholds() const { return noise_ != nullptr; }
 
-  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, int32_t* values, float* thresholds) const {
+  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, int32_t* values, Cells<float> thresholds) const {
     const ptrdiff_t stride = layout_.pixelStride * srcBytes_;
     read_(line.src + x * stride, stride, count, values);
     Prefetch(line.src + (x + count) * stride, stride);
-    if (noise_) ReadNoise(*noise_, x, line.y, count, thresholds);
+    if (noise_) noise_->Run(x, line.y, count, thresholds);
   }
 
   void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, const int32_t* codes) const {
@@ -190,12 +190,6 @@ class ChannelLines {
   static void Prefetch(const uint8_t* from, ptrdiff_t stride) {
     constexpr int kCacheLine = 64;
     for (ptrdiff_t k = 0; k < kStripSteps * stride; k += kCacheLine) _mm_prefetch(from + k, _MM_HINT_T0);
-  }
-
-  [[gnu::noinline]] static void ReadNoise(const ReduceBitsNoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
-                                          float* cells) {
-#pragma GCC unroll 4
-    for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
   }
 
   Plane<const uint8_t> src_;

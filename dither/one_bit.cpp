@@ -81,7 +81,7 @@ struct BitLines {
 
   static bool HasThresholds() { return false; }
 
-  void Read(Line y, ptrdiff_t x, ptrdiff_t count, int32_t* samples, int32_t* /*thresholds*/) const {
+  void Read(Line y, ptrdiff_t x, ptrdiff_t count, int32_t* samples, Cells<int32_t> /*thresholds*/) const {
     const uint8_t* pixels = src.Row(y) + x;
 #pragma GCC unroll 8
     for (ptrdiff_t k = 0; k < count; ++k) samples[k] = pixels[k];

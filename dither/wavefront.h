@@ -24,8 +24,9 @@
 //   Read(line, x, count, samples, thresholds)   fills `count` samples of a line from column x on, and thresholds
 //   Write(line, x, count, codes)
 //
-// Lines read and write runs of a line's pixels, one after another in memory, and the wavefront turns them into its
-// diagonal and back by transposing blocks of 4 x 4.
+// Lines read and write runs of a line's samples and codes, one after another in memory, and the wavefront turns them
+// into its diagonal and back by transposing blocks of 4 x 4. Thresholds, which are looked up one by one, go straight
+// to their cells.
 #pragma once
 
 #include "frame/simd/arithmetic.h"
@@ -35,6 +36,14 @@ namespace kroqw::dither {
 
 inline constexpr int kBandVectors = 4, kBandLines = 4 * kBandVectors;
 inline constexpr int kStripSteps = 64;
+
+// The cells of one line in a strip, from some column on.
+template <class T>
+struct Cells {
+  T* first;
+
+  T& operator[](ptrdiff_t k) const { return first[k * kBandLines]; }
+};
 
 template <class Error>
 struct Outcome {
@@ -77,10 +86,9 @@ class Wavefront {
         const bool isInside = height == kBandLines && start >= kLag * (kBandLines - 1) && start + steps <= width_;
         if (!isInside) Fill(rows_, kernel_.Outside());
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
-          lines.Read(line, x, count, &rows_[k][step], &thresholdRows_[k][step]);
+          lines.Read(line, x, count, &rows_[k][step], Cells<Error>{thresholds_ + step * kBandLines + CellOf(k)});
         });
         ToFront(rows_, cells_, steps);
-        if (lines.HasThresholds()) ToFront(thresholdRows_, thresholds_, steps);
         Advance(start, steps);
         FromFront(cells_, rows_, steps);
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
@@ -96,6 +104,9 @@ class Wavefront {
   static constexpr int kHistory = kReach * (kLag + 1);  // steps since the farthest neighbour
   static constexpr int kCells = kStripSteps * kBandLines;
 
+  // Vector v of a step has the lines v, v + kBandVectors and so on, so the lines above them are simply vector v - 1.
+  static constexpr int CellOf(int line) { return line % kBandVectors * 4 + line / kBandVectors; }
+
   // The errors of one step, from vector -kReach on.
   using Front = std::array<Vec<Error>, kReach + kBandVectors>;
 
@@ -109,8 +120,7 @@ class Wavefront {
     for (auto& row : rows) std::fill_n(row, kStripSteps, value);
   }
 
-  // From the rows of the lines, where a line's cells follow one another, to the cells of the steps. Vector v of a step
-  // has the lines v, v + 4, v + 8 and v + 12, so the lines above them are simply vector v - 1. Each 4 x 4 block is
+  // From the rows of the lines, where a line's cells follow one another, to the cells of the steps. Each 4 x 4 block is
   // transposed once, and whole blocks are moved, since a row has room for them.
   template <class T>
   KROQW_FLATTEN static void ToFront(const T (&rows)[kBandLines][kStripSteps], T* cells, int steps) {
@@ -174,8 +184,7 @@ class Wavefront {
   Error* errorRows_;
   alignas(64) int32_t cells_[kCells];  // the bits of samples, and then their codes
   alignas(64) Error thresholds_[kCells];
-  alignas(64) int32_t rows_[kBandLines][kStripSteps];  // the same, line by line
-  alignas(64) Error thresholdRows_[kBandLines][kStripSteps];
+  alignas(64) int32_t rows_[kBandLines][kStripSteps];  // the samples and codes, line by line
   Front errors_[kHistory + kStripSteps];
 };
 
