@@ -1,8 +1,6 @@
 // The methods whose thresholds depend on nothing but a pixel's place: none, and ordered dither with or without noise.
 #pragma once
 
-#include <cmath>
-
 #include "dither/noise.h"
 #include "dither/quantiser.h"
 #include "dither/request.h"
@@ -52,12 +50,6 @@ inline bool TakesWordRuns(int maxLevel) {
   return maxLevel == kMaxCode<uint8_t> && (rounding == RoundToNearest || rounding == RoundUp);
 }
 
-// The offset of ByteOfLevel for a threshold: 257 less the least whole remainder above it.
-inline uint16_t OffsetOfThreshold(float threshold) {
-  constexpr int kStep = 257;  // 65535 / 255
-  return static_cast<uint16_t>(kStep - Clamp(static_cast<int>(std::floor(threshold)) + 1, 0, kStep));
-}
-
 // Unlike every other method, this one first takes values to 0..1, and so rounds differently.
 template <class Src, class Dst>
 void ReduceBitsNone(const Request<Src, Dst>& request) {
@@ -65,7 +57,8 @@ void ReduceBitsNone(const Request<Src, Dst>& request) {
     if (TakesWordRuns(request.maxLevel)) {
       // Half a step of 257 is 128.5.
       const auto offsets = MakeArray<kSampleBlock>([](int) { return OffsetOfThreshold(128.5f); });
-      for (ptrdiff_t y = 0; y < request.size.height; ++y) ReduceWordRun(request, y, offsets.data(), kSampleBlock);
+      for (ptrdiff_t y = 0; y < request.size.height; ++y)
+        ReduceWordRun(request, 0, y, request.size.width, offsets.data(), kSampleBlock);
       return;
     }
   }
@@ -114,7 +107,8 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
       for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
         for (int k = 0; k < kPeriod; ++k) offsets[matrixRow][k] = OffsetOfThreshold(rowThresholds[matrixRow][k]);
       }
-      for (ptrdiff_t y = 0; y < request.size.height; ++y) ReduceWordRun(request, y, offsets[y % 4], kPeriod);
+      for (ptrdiff_t y = 0; y < request.size.height; ++y)
+        ReduceWordRun(request, 0, y, request.size.width, offsets[y % 4], kPeriod);
       return;
     }
   }
@@ -174,6 +168,22 @@ template <class Src, class Dst>
   noise.Build(ToFloat(-request.noiseLevel) * kHundredth, ToFloat(request.noiseLevel) * kHundredth, width);
 
   NoisyThresholds thresholds(noise, quantiser.levelStep, width, request.layout.pixelStride);
+  if constexpr (kHasWordRuns<Src, Dst>) {
+    // Other layouts would spend more on spreading the offsets to their samples than the integers save.
+    if (TakesWordRuns(request.maxLevel) && request.layout == kC1) {
+      alignas(kVectorBytes) uint16_t offsets[ReduceBitsNoiseTables::kPeriod];
+      for (ptrdiff_t y = 0; y < request.size.height; ++y) {
+        if (y % 4 == 0) thresholds.MakeRows(y);
+        for (ptrdiff_t x = 0; x < width; x += thresholds.RunPixels()) {
+          const ptrdiff_t count = Min(thresholds.RunPixels(), width - x);
+          const Thresholds run = thresholds.ForRun(x, y, count);
+          ToOffsets(run.values, Min(run.period, count * request.layout.pixelStride), offsets);
+          ReduceWordRun(request, x, y, count, offsets, run.period);
+        }
+      }
+      return;
+    }
+  }
   const auto reduce = [&](auto toCode) {
     for (ptrdiff_t y = 0; y < request.size.height; ++y) {
       if (y % 4 == 0) thresholds.MakeRows(y);

@@ -1,6 +1,8 @@
 // The row walk of the methods that reduce each sample by itself. To them a row of any layout is a run of samples.
 #pragma once
 
+#include <cmath>
+
 #include "dither/quantiser.h"
 #include "dither/request.h"
 #include "frame/columns.h"
@@ -103,12 +105,39 @@ inline V ByteOfLevel(V level, V offset) {
   return (level + offset - carried) >> 8;
 }
 
-// Gives each 16-bit sample of row y its byte at all 256 levels. Sample k has offsets[k % period].
+// The offset of ByteOfLevel for a threshold: 257 less the least whole remainder above it.
+inline constexpr int kWordStep = 257;  // 65535 / 255
+
+inline uint16_t OffsetOfThreshold(float threshold) {
+  return static_cast<uint16_t>(kWordStep - Clamp(static_cast<int>(std::floor(threshold)) + 1, 0, kWordStep));
+}
+
+inline U16x8 OffsetsOfThresholds(F32x4 low, F32x4 high) {
+  const auto least = [](F32x4 t) {
+    const I32x4 whole = Truncate(t);
+    return whole + As<I32x4>(t < ToFloat(whole)) + 1;  // the floor, and one more
+  };
+  const I16x8 clamped = Min(Max(Narrow<int16_t>(least(low), least(high)), I16x8{}), Splat<I16x8>(kWordStep));
+  return As<U16x8>(Splat<I16x8>(kWordStep) - clamped);
+}
+
+inline void ToOffsets(const float* thresholds, ptrdiff_t count, uint16_t* offsets) {
+  ForEachColumn<8>(
+      0, count,
+      [&](ptrdiff_t k) {
+        Store(offsets + k, OffsetsOfThresholds(Load<F32x4>(thresholds + k), Load<F32x4>(thresholds + k + 4)));
+      },
+      [&](ptrdiff_t k) { offsets[k] = OffsetOfThreshold(thresholds[k]); });
+}
+
+// Gives each 16-bit sample of some pixels, from (x, y) on, its byte at all 256 levels. Sample k has offsets[k %
+// period].
 template <class Src>
-[[gnu::noinline]] KROQW_FLATTEN void ReduceWordRun(const Request<Src, uint8_t>& request, ptrdiff_t y,
-                                                   const uint16_t* offsets, ptrdiff_t period) {
-  const Src* src = request.src.Row(y);
-  uint8_t* dst = request.dst.Row(y);
+[[gnu::noinline]] KROQW_FLATTEN void ReduceWordRun(const Request<Src, uint8_t>& request, ptrdiff_t x, ptrdiff_t y,
+                                                   ptrdiff_t pixels, const uint16_t* offsets, ptrdiff_t period) {
+  const ptrdiff_t stride = request.layout.pixelStride;
+  const Src* src = request.src.Row(y) + x * stride;
+  uint8_t* dst = request.dst.Row(y) + x * stride;
   const bool keepsFourth = request.layout == kAC4;
   ptrdiff_t phase = 0;
   const auto vectorStep = [&](ptrdiff_t k) {
@@ -125,7 +154,7 @@ template <class Src>
     const uint32_t code = ByteOfLevel<uint32_t>(level, offsets[phase++]);
     if (!keepsFourth || k % 4 != 3) Store(dst + k, static_cast<uint8_t>(code));
   };
-  ForEachColumn<kSampleBlock>(0, request.size.width * request.layout.pixelStride, vectorStep, scalarStep);
+  ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
 }
 
 }  // namespace kroqw::dither

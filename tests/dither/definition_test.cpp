@@ -3,6 +3,7 @@
 
 #include "dither/diffusion.h"
 #include "dither/noise.h"
+#include "dither/samples.h"
 #include "tests/dither/reduction.h"
 
 namespace kroqw::testing {
@@ -195,6 +196,33 @@ TEST(Reductions, TakeTheNumbersOfLevelsForCodesOnlyWhereTheyAreTheSame) {
   // Truncated, some float levels come out a code lower.
   EXPECT_FALSE((CodesAreLevelNumbers<float, uint8_t>(255, kTruncating<float, uint8_t>)));
   EXPECT_FALSE((CodesAreLevelNumbers<uint16_t, uint8_t>(254, kRounding<uint16_t, uint8_t>)));
+}
+
+// With noise, ordered dither has thresholds of every kind. Those between two whole numbers move the same whole
+// remainders up, so one of them and the whole number itself stand for all, with some beyond either end.
+TEST(Reductions, FindTheBytesOfSixteenBitLevelsInIntegersForEveryThreshold) {
+  using namespace dither;
+  static volatile int maxLevel = kMaxCode<uint8_t>;  // computed at run time, in the mode of the moment
+  std::vector<float> thresholds = {-1000, -1.25f, 258.5f, 1000};
+  for (int whole = -1; whole <= kWordStep; ++whole) thresholds.insert(thresholds.end(), {whole + 0.f, whole + 0.5f});
+  for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+    std::fesetround(mode);
+    const auto quantiser = LevelQuantiser::For<uint16_t>(maxLevel);
+    for (const float threshold : thresholds) {
+      const uint16_t offset = OffsetOfThreshold(threshold);
+      ASSERT_EQ(OffsetsOfThresholds(Splat<F32x4>(threshold), Splat<F32x4>(threshold))[7], offset) << threshold;
+      for (int first = 0; first < 65536; first += 8) {
+        const U16x8 levels = Splat<U16x8>(first) + U16x8{0, 1, 2, 3, 4, 5, 6, 7};
+        const U16x8 bytes = ByteOfLevel(levels, Splat<U16x8>(offset));
+        for (int k = 0; k < 8; ++k) {
+          const float level = quantiser.Level(static_cast<float>(first + k), threshold);
+          ASSERT_EQ(bytes[k], std::min(static_cast<int>(level) >> 8, kMaxCode<uint8_t>))
+              << "mode " << mode << ", level " << first + k << ", threshold " << threshold;
+        }
+      }
+    }
+    std::fesetround(FE_TONEAREST);
+  }
 }
 
 }  // namespace
