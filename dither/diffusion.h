@@ -52,7 +52,8 @@ inline constexpr ErrorDiffusionWeights kStuckiWeights = {{8, 4, 2}, 1 / 42.f};
 
 // The kernel of a wavefront whose cells hold values of type Value, int32_t or float. With kNumbered, the codes are the
 // numbers of the levels, which holds for some conversions at all the levels of a byte, and the writes saturate them.
-template <class Weights, class Value, bool kNumbered = false>
+// Without noise they need no masks: a value below black has no level above 0, and one from white on none below white.
+template <class Weights, class Value, bool kNumbered = false, bool kNoisy = true>
 struct DiffusionKernel {
   using Error = float;
   static constexpr int kReach = Weights::kReach;
@@ -69,8 +70,9 @@ struct DiffusionKernel {
     const F32x4 value = weights.Gather(errorAt) + (std::is_integral_v<Value> ? ToFloat(sample) : As<F32x4>(sample));
     const auto where = [](I32x4 mask, F32x4 v) { return mask & As<I32x4>(v); };
     if constexpr (kNumbered) {
-      // The level quantiser in parts.
-      const I32x4 number = Truncate(value * quantiser.levelScale);
+      // The level quantiser in parts. Values far beyond white, where the number would overflow, are white anyway, and
+      // NaN stays NaN, which is black.
+      const I32x4 number = Truncate((kNoisy ? value : Min(Splat<F32x4>(2 * white), value)) * quantiser.levelScale);
       const F32x4 below = ToFloat(number) * quantiser.levelStep;
       const F32x4 remainder = value - below;
       const I32x4 goesUp = threshold < remainder;
@@ -79,7 +81,8 @@ struct DiffusionKernel {
       const F32x4 error = std::is_integral_v<Value> ? remainder - up : value - (below + up);
       // NaN fails both tests, and so is black.
       const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
-      const I32x4 code = (isBetween & (number - goesUp)) | As<I32x4>(As<U32x4>(isWhite) >> 24);  // white is 255
+      const I32x4 code =
+          kNoisy ? (isBetween & (number - goesUp)) | As<I32x4>(As<U32x4>(isWhite) >> 24) : number - goesUp;  // 255
       return {code, As<F32x4>(where(isBetween, error))};
     } else {
       const F32x4 level = quantiser.Level(value, threshold);
@@ -213,13 +216,16 @@ void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, Out
     noise->Build(ToFloat(50 - noiseLevel) * percent, ToFloat(50 + noiseLevel) * percent, width);
   }
 
-  const auto run = [&](auto numbered) {
-    const DiffusionKernel<Weights, Wide<Src>, numbered> kernel = {weights, quantiser, black, kWhite<Src>, output};
+  const auto run = [&](auto numbered, auto noisy) {
+    const DiffusionKernel<Weights, Wide<Src>, numbered, noisy> kernel = {weights, quantiser, black, kWhite<Src>,
+                                                                         output};
     RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise), width,
                  request.buffer.template ErrorRows<float>(noiseLevel));
   };
-  if (CodesAreLevelNumbers<Src, Dst>(request.maxLevel, output)) return run(std::true_type{});
-  run(std::false_type{});
+  if (CodesAreLevelNumbers<Src, Dst>(request.maxLevel, output)) {
+    return noise ? run(std::true_type{}, std::true_type{}) : run(std::true_type{}, std::false_type{});
+  }
+  run(std::false_type{}, std::true_type{});
 }
 
 template <class Src, class Dst>
