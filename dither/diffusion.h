@@ -104,20 +104,20 @@ inline constexpr bool CodesAreLevelNumbers(int maxLevel, const OutputConversion&
   return sizeof(Dst) == 1 && maxLevel == kMaxCode<uint8_t> && (std::is_integral_v<Src> || output.bias != 0);
 }
 
-// Samples go to and from the rows of the lines one by one, which serves every layout and touches no other channel. Runs
-// of one channel alone move a vector at a time.
+// Samples go to and from their cells one by one, which serves every layout and touches no other channel. Runs of one
+// channel alone move a vector at a time.
 template <class T>
-void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, int32_t* values) {
+void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> values) {
   using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
   const auto one = [&](ptrdiff_t k) { values[k] = Load<Bits>(from + k * stride) + kZeroLevel<T>; };
-  if (stride == sizeof(T)) {
+  if (stride == sizeof(T) && values.FollowOneAnother()) {
     constexpr int kQuads = std::is_integral_v<T> ? kLanes<T> / 4 : 1;
     ForEachColumn<4 * kQuads>(
         0, count,
         [&](ptrdiff_t k) {
           const auto samples = Load<Vec<std::make_unsigned_t<Bits>>>(from + k * sizeof(T));
           Repeat<kQuads>(
-              [&](auto quad) { Store(values + k + 4 * quad, As<I32x4>(Quad<quad>(samples ^ kZeroLevel<T>))); });
+              [&](auto quad) { Store(&values[k + 4 * quad], As<I32x4>(Quad<quad>(samples ^ kZeroLevel<T>))); });
         },
         one);
   } else {
@@ -127,14 +127,14 @@ void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, int32_t*
 }
 
 template <class T>
-void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, const int32_t* codes) {
+void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> codes) {
   const auto one = [&](ptrdiff_t k) { Store(to + k * stride, Saturate<T>(codes[k] - kZeroLevel<T>)); };
-  if (stride == sizeof(T)) {
+  if (stride == sizeof(T) && codes.FollowOneAnother()) {
     ForEachColumn<kSampleBlock>(
         0, count,
         [&](ptrdiff_t k) {
           StoreCodes(reinterpret_cast<T*>(to) + k,
-                     MakeArray<4>([&](int quad) { return Load<I32x4>(codes + k + 4 * quad); }), false);
+                     MakeArray<4>([&](int quad) { return Load<I32x4>(&codes[k + 4 * quad]); }), false);
         },
         one);
   } else {
@@ -174,15 +174,16 @@ class ChannelLines {
   }
 
   bool HasThresholds() const { return noise_ != nullptr; }
+  bool TakesRuns() const { return layout_.pixelStride == 1; }
 
-  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, int32_t* values, Cells<float> thresholds) const {
+  void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {
     const ptrdiff_t stride = layout_.pixelStride * srcBytes_;
     read_(line.src + x * stride, stride, count, values);
     Prefetch(line.src + (x + count) * stride, stride);
     if (noise_) noise_->Run(x, line.y, count, thresholds);
   }
 
-  void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, const int32_t* codes) const {
+  void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
     const ptrdiff_t stride = layout_.pixelStride * dstBytes_;
     write_(line.dst + x * stride, stride, count, codes);
     Prefetch(line.dst + (x + count) * stride, stride);

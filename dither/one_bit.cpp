@@ -80,14 +80,15 @@ struct BitLines {
   Line At(ptrdiff_t y) const { return y; }
 
   static bool HasThresholds() { return false; }
+  static bool TakesRuns() { return false; }
 
-  void Read(Line y, ptrdiff_t x, ptrdiff_t count, int32_t* samples, Cells<int32_t> /*thresholds*/) const {
+  void Read(Line y, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> samples, Cells<int32_t> /*thresholds*/) const {
     const uint8_t* pixels = src.Row(y) + x;
 #pragma GCC unroll 8
     for (ptrdiff_t k = 0; k < count; ++k) samples[k] = pixels[k];
   }
 
-  void Write(Line y, ptrdiff_t x, ptrdiff_t count, const int32_t* codes) const {
+  void Write(Line y, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
     uint8_t isWhite[kStripSteps];
 #pragma GCC unroll 8
     for (ptrdiff_t k = 0; k < count; ++k) isWhite[k] = static_cast<uint8_t>(codes[k]);

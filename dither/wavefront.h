@@ -21,12 +21,13 @@
 //
 //   Count(), At(index)                          the lines from top to bottom, each a Line
 //   HasThresholds()                             whether Read gives thresholds; if not, all are the one of the run
-//   Read(line, x, count, samples, thresholds)   fills `count` samples of a line from column x on, and thresholds
+//   TakesRuns()                                 whether Read and Write are quicker with cells that follow one another
+//   Read(line, x, count, samples, thresholds)   fills `count` Cells of a line from column x on, and thresholds
 //   Write(line, x, count, codes)
 //
-// Lines read and write runs of a line's samples and codes, one after another in memory, and the wavefront turns them
-// into its diagonal and back by transposing blocks of 4 x 4. Thresholds, which are looked up one by one, go straight
-// to their cells.
+// Lines whose samples follow one another in memory read and write them as runs, and the wavefront turns those into its
+// diagonal and back by transposing blocks of 4 x 4. Other lines, and thresholds, which are looked up one by one, go
+// straight to their cells.
 #pragma once
 
 #include "frame/simd/arithmetic.h"
@@ -37,12 +38,14 @@ namespace kroqw::dither {
 inline constexpr int kBandVectors = 4, kBandLines = 4 * kBandVectors;
 inline constexpr int kStripSteps = 64;
 
-// The cells of one line in a strip, from some column on.
+// The cells of one line in a strip, from some column on: one after another in a row, or one to a step.
 template <class T>
 struct Cells {
   T* first;
+  ptrdiff_t stride = kBandLines;
 
-  T& operator[](ptrdiff_t k) const { return first[k * kBandLines]; }
+  T& operator[](ptrdiff_t k) const { return first[k * stride]; }
+  bool FollowOneAnother() const { return stride == 1; }
 };
 
 template <class Error>
@@ -84,15 +87,20 @@ class Wavefront {
         };
 
         const bool isInside = height == kBandLines && start >= kLag * (kBandLines - 1) && start + steps <= width_;
-        if (!isInside) Fill(rows_, kernel_.Outside());
+        const bool takesRuns = lines.TakesRuns();
+        const auto cellsOf = [&](int k, ptrdiff_t step) {
+          return takesRuns ? Cells<int32_t>{&rows_[k][step], 1}
+                           : Cells<int32_t>{cells_ + step * kBandLines + CellOf(k)};
+        };
+        if (!isInside) takesRuns ? Fill(rows_, kernel_.Outside()) : Fill(cells_, kernel_.Outside());
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
-          lines.Read(line, x, count, &rows_[k][step], Cells<Error>{thresholds_ + step * kBandLines + CellOf(k)});
+          lines.Read(line, x, count, cellsOf(k, step), Cells<Error>{thresholds_ + step * kBandLines + CellOf(k)});
         });
-        ToFront(rows_, cells_, steps);
+        if (takesRuns) ToFront(rows_, cells_, steps);
         Advance(start, steps);
-        FromFront(cells_, rows_, steps);
+        if (takesRuns) FromFront(cells_, rows_, steps);
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
-          lines.Write(line, x, count, &rows_[k][step]);
+          lines.Write(line, x, count, Cells<const int32_t>{cellsOf(k, step).first, cellsOf(k, step).stride});
         });
       }
     }
