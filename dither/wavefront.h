@@ -130,8 +130,7 @@ class Wavefront {
 
   // From the rows of the lines, where a line's cells follow one another, to the cells of the steps. Each 4 x 4 block is
   // transposed once, and whole blocks are moved, since a row has room for them.
-  template <class T>
-  KROQW_FLATTEN static void ToFront(const T (&rows)[kBandLines][kStripSteps], T* cells, int steps) {
+  KROQW_FLATTEN static void ToFront(const int32_t (&rows)[kBandLines][kStripSteps], int32_t* cells, int steps) {
     for (int step = 0; step < steps; step += 4) {
       Repeat<kBandVectors>([&](int v) {
         const auto block =
@@ -141,8 +140,7 @@ class Wavefront {
     }
   }
 
-  template <class T>
-  KROQW_FLATTEN static void FromFront(const T* cells, T (&rows)[kBandLines][kStripSteps], int steps) {
+  KROQW_FLATTEN static void FromFront(const int32_t* cells, int32_t (&rows)[kBandLines][kStripSteps], int steps) {
     for (int step = 0; step < steps; step += 4) {
       Repeat<kBandVectors>([&](int v) {
         const auto block =
