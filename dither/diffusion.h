@@ -109,8 +109,13 @@ inline constexpr bool CodesAreLevelNumbers(int maxLevel, const OutputConversion&
 template <class T>
 void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> values) {
   using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
-  const auto one = [&](ptrdiff_t k) { values[k] = Load<Bits>(from + k * stride) + kZeroLevel<T>; };
-  if (stride == sizeof(T) && values.FollowOneAnother()) {
+  const auto one = [&](ptrdiff_t k, ptrdiff_t cell) {
+    values.first[cell] = Load<Bits>(from + k * stride) + kZeroLevel<T>;
+  };
+  if (!values.FollowOneAnother()) {
+#pragma GCC unroll 8
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k * kBandLines);
+  } else if (stride == sizeof(T)) {
     constexpr int kQuads = std::is_integral_v<T> ? kLanes<T> / 4 : 1;
     ForEachColumn<4 * kQuads>(
         0, count,
@@ -119,27 +124,34 @@ void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<in
           Repeat<kQuads>(
               [&](auto quad) { Store(&values[k + 4 * quad], As<I32x4>(Quad<quad>(samples ^ kZeroLevel<T>))); });
         },
-        one);
+        [&](ptrdiff_t k) { one(k, k); });
   } else {
 #pragma GCC unroll 8
-    for (ptrdiff_t k = 0; k < count; ++k) one(k);
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k);
   }
 }
 
-template <class T>
+// Only codes that may leave the range of T need kSaturates, which costs a scalar write a fifth of its time.
+template <class T, bool kSaturates>
 void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> codes) {
-  const auto one = [&](ptrdiff_t k) { Store(to + k * stride, Saturate<T>(codes[k] - kZeroLevel<T>)); };
-  if (stride == sizeof(T) && codes.FollowOneAnother()) {
+  const auto one = [&](ptrdiff_t k, ptrdiff_t cell) {
+    const int32_t code = codes.first[cell] - kZeroLevel<T>;
+    Store(to + k * stride, kSaturates ? Saturate<T>(code) : static_cast<T>(code));
+  };
+  if (!codes.FollowOneAnother()) {
+#pragma GCC unroll 8
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k * kBandLines);
+  } else if (stride == sizeof(T)) {
     ForEachColumn<kSampleBlock>(
         0, count,
         [&](ptrdiff_t k) {
           StoreCodes(reinterpret_cast<T*>(to) + k,
                      MakeArray<4>([&](int quad) { return Load<I32x4>(&codes[k + 4 * quad]); }), false);
         },
-        one);
+        [&](ptrdiff_t k) { one(k, k); });
   } else {
 #pragma GCC unroll 8
-    for (ptrdiff_t k = 0; k < count; ++k) one(k);
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k);
   }
 }
 
@@ -153,9 +165,9 @@ class ChannelLines {
     ptrdiff_t y;
   };
 
-  // `noise` may be null.
+  // `noise` may be null. The codes of the kernel may leave the range of Dst if `saturates`.
   template <class Src, class Dst>
-  ChannelLines(const Request<Src, Dst>& request, const ReduceBitsNoiseTables* noise)
+  ChannelLines(const Request<Src, Dst>& request, const ReduceBitsNoiseTables* noise, bool saturates)
       : src_{reinterpret_cast<const uint8_t*>(request.src.origin), request.src.step},
         dst_{reinterpret_cast<uint8_t*>(request.dst.origin), request.dst.step},
         srcBytes_(sizeof(Src)),
@@ -163,7 +175,7 @@ class ChannelLines {
         height_(request.size.height),
         layout_(request.layout),
         read_(ReadValues<Src>),
-        write_(WriteCodes<Dst>),
+        write_(saturates ? WriteCodes<Dst, true> : WriteCodes<Dst, false>),
         noise_(noise) {}
 
   ptrdiff_t Count() const { return height_ * layout_.processedChannels; }
@@ -201,7 +213,7 @@ class ChannelLines {
   ptrdiff_t srcBytes_, dstBytes_, height_;
   Layout layout_;
   decltype(&ReadValues<uint8_t>) read_;
-  decltype(&WriteCodes<uint8_t>) write_;
+  decltype(&WriteCodes<uint8_t, false>) write_;
   const ReduceBitsNoiseTables* noise_;
 };
 
@@ -220,7 +232,7 @@ void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, Out
   const auto run = [&](auto numbered, auto noisy) {
     const DiffusionKernel<Weights, Wide<Src>, numbered, noisy> kernel = {weights, quantiser, black, kWhite<Src>,
                                                                          output};
-    RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise), width,
+    RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise, numbered), width,
                  request.buffer.template ErrorRows<float>(noiseLevel));
   };
   if (CodesAreLevelNumbers<Src, Dst>(request.maxLevel, output)) {
