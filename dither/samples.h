@@ -1,8 +1,6 @@
 // The row walk of the methods that reduce each sample by itself. To them a row of any layout is a run of samples.
 #pragma once
 
-#include <cmath>
-
 #include "dither/quantiser.h"
 #include "dither/request.h"
 #include "frame/columns.h"
@@ -109,13 +107,15 @@ inline V ByteOfLevel(V level, V offset) {
 inline constexpr int kWordStep = 257;  // 65535 / 255
 
 inline uint16_t OffsetOfThreshold(float threshold) {
-  return static_cast<uint16_t>(kWordStep - Clamp(static_cast<int>(std::floor(threshold)) + 1, 0, kWordStep));
+  const int32_t whole = Truncate(threshold);
+  const int32_t least = whole - (threshold < ToFloat(whole)) + 1;  // the floor, and one more
+  return static_cast<uint16_t>(kWordStep - Clamp(least, 0, kWordStep));
 }
 
 inline U16x8 OffsetsOfThresholds(F32x4 low, F32x4 high) {
   const auto least = [](F32x4 t) {
     const I32x4 whole = Truncate(t);
-    return whole + As<I32x4>(t < ToFloat(whole)) + 1;  // the floor, and one more
+    return whole + As<I32x4>(t < ToFloat(whole)) + 1;
   };
   const I16x8 clamped = Min(Max(Narrow<int16_t>(least(low), least(high)), I16x8{}), Splat<I16x8>(kWordStep));
   return As<U16x8>(Splat<I16x8>(kWordStep) - clamped);
