@@ -6,6 +6,8 @@
 #include "frame/columns.h"
 #include "frame/image.h"
 #include "frame/simd/arithmetic.h"
+#include "frame/simd/interleave.h"
+#include "frame/simd/levels.h"
 
 namespace kroqw::dither {
 
@@ -47,11 +49,14 @@ inline void PutCode(T* sample, int32_t code) {
 }
 
 template <class T>
+inline void StoreSamples(T* to, Vec<T> samples, bool keepsFourth) {
+  const auto fourth = As<Vec<T>>(FourthChannelMask<T>());
+  Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
+}
+
+template <class T>
 inline void StoreCodes(T* block, const std::array<I32x4, 4>& codes, bool keepsFourth) {
-  const auto store = [&](T* to, Vec<T> samples) {
-    const auto fourth = As<Vec<T>>(FourthChannelMask<T>());
-    Store(to, keepsFourth ? (samples & ~fourth) | (Load<Vec<T>>(to) & fourth) : samples);
-  };
+  const auto store = [&](T* to, Vec<T> samples) { StoreSamples(to, samples, keepsFourth); };
   if constexpr (sizeof(T) == 1) {
     store(block, BytesOfQuads([&](int quad) { return codes[quad]; }));
   } else {
@@ -86,6 +91,69 @@ template <class Src, class Dst, class Reduce>
     if (kScalarSteps && phase == thresholds.period) phase = 0;  // after vector steps, a tail never gets this far
     const float threshold = thresholds.values[phase++];
     if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(Bounded<Src, Dst>(GetValue(src + k)), threshold));
+  };
+  ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
+}
+
+// At all the levels of a byte, a 16-bit level s with an offset c becomes the code floor((s + c) / 257): the level
+// below s, or the next one once the remainder passes 257 - c. The quantiser gives the same, as a test shows for every
+// sample and every offset that a method uses. Computed in 16 bits, where s + c may not fit but the result does.
+template <class V>
+inline V ByteOfLevel(V level, V offset) {
+  const V carried = (level >> 8) + (((level & 0xff) + offset) >> 8);  // (level + offset) >> 8
+  return (level + offset - carried) >> 8;
+}
+
+// The offset of ByteOfLevel for a threshold: 257 less the least whole remainder above it.
+inline constexpr int kWordStep = 257;  // 65535 / 255
+
+inline uint16_t OffsetOfThreshold(float threshold) {
+  const int32_t whole = Truncate(threshold);
+  const int32_t least = whole - (threshold < ToFloat(whole)) + 1;  // the floor, and one more
+  return static_cast<uint16_t>(kWordStep - Clamp(least, 0, kWordStep));
+}
+
+inline U16x8 OffsetsOfThresholds(F32x4 low, F32x4 high) {
+  const auto least = [](F32x4 t) {
+    const I32x4 whole = Truncate(t);
+    return whole + As<I32x4>(t < ToFloat(whole)) + 1;
+  };
+  const I16x8 clamped = Min(Max(Narrow<int16_t>(least(low), least(high)), I16x8{}), Splat<I16x8>(kWordStep));
+  return As<U16x8>(Splat<I16x8>(kWordStep) - clamped);
+}
+
+inline void ToOffsets(const float* thresholds, ptrdiff_t count, uint16_t* offsets) {
+  ForEachColumn<8>(
+      0, count,
+      [&](ptrdiff_t k) {
+        Store(offsets + k, OffsetsOfThresholds(Load<F32x4>(thresholds + k), Load<F32x4>(thresholds + k + 4)));
+      },
+      [&](ptrdiff_t k) { offsets[k] = OffsetOfThreshold(thresholds[k]); });
+}
+
+// Gives each 16-bit sample of some pixels, from (x, y) on, its byte at all 256 levels. Sample k has offsets[k %
+// period].
+template <class Src>
+[[gnu::noinline]] KROQW_FLATTEN void ReduceWordRun(const Request<Src, uint8_t>& request, ptrdiff_t x, ptrdiff_t y,
+                                                   ptrdiff_t pixels, const uint16_t* offsets, ptrdiff_t period) {
+  const ptrdiff_t stride = request.layout.pixelStride;
+  const Src* src = request.src.Row(y) + x * stride;
+  uint8_t* dst = request.dst.Row(y) + x * stride;
+  const bool keepsFourth = request.layout == kAC4;
+  ptrdiff_t phase = 0;
+  const auto vectorStep = [&](ptrdiff_t k) {
+    const auto codes = MakeArray<2>([&](int half) {
+      const U16x8 levels = LevelsOfSamples(Load<Vec<Src>>(src + k + 8 * half));
+      return As<I16x8>(ByteOfLevel(levels, Load<U16x8>(offsets + phase + 8 * half)));
+    });
+    StoreSamples(dst + k, Narrow<uint8_t>(codes[0], codes[1]), keepsFourth);
+    phase += kSampleBlock;
+    if (phase == period) phase = 0;
+  };
+  const auto scalarStep = [&](ptrdiff_t k) {
+    const uint32_t level = Load<Src>(src + k) + kZeroLevel<Src>;
+    const uint32_t code = ByteOfLevel<uint32_t>(level, offsets[phase++]);
+    if (!keepsFourth || k % 4 != 3) Store(dst + k, static_cast<uint8_t>(code));
   };
   ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
 }
