@@ -152,6 +152,7 @@ template <class Src>
   };
   const auto scalarStep = [&](ptrdiff_t k) {
     const uint32_t level = Load<Src>(src + k) + kZeroLevel<Src>;
+    if (kScalarSteps && phase == period) phase = 0;  // after vector steps, a tail never gets this far
     const uint32_t code = ByteOfLevel<uint32_t>(level, offsets[phase++]);
     if (!keepsFourth || k % 4 != 3) Store(dst + k, static_cast<uint8_t>(code));
   };
