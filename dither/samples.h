@@ -70,29 +70,45 @@ struct Thresholds {
   ptrdiff_t period;  // a multiple of kSampleBlock
 };
 
-// Gives each sample of some pixels, from (x, y) on, the code that reduce(value, threshold) returns.
-template <class Src, class Dst, class Reduce>
-[[gnu::noinline]] KROQW_FLATTEN void ReduceRun(const Request<Src, Dst>& request, ptrdiff_t x, ptrdiff_t y,
-                                               ptrdiff_t pixels, Thresholds thresholds, Reduce reduce) {
+// Walks the samples of some pixels, from (x, y) on, whose operands repeat every `period` samples (a multiple of
+// kSampleBlock): vector(from, to, phase, keepsFourth) converts kSampleBlock samples, scalar(from, to, phase) one that
+// is not the fourth channel of AC4. `phase` is the sample's place in the period.
+template <class Src, class Dst>
+inline void ForEachPeriodicSample(const Request<Src, Dst>& request, ptrdiff_t x, ptrdiff_t y, ptrdiff_t pixels,
+                                  ptrdiff_t period, auto vector, auto scalar) {
   const ptrdiff_t stride = request.layout.pixelStride;
   const Src* src = request.src.Row(y) + x * stride;
   Dst* dst = request.dst.Row(y) + x * stride;
   const bool keepsFourth = request.layout == kAC4;
   ptrdiff_t phase = 0;
   const auto vectorStep = [&](ptrdiff_t k) {
-    const auto codes = MakeArray<4>([&](auto quad) {
-      return reduce(Bounded<Src, Dst>(LoadValues<quad>(src + k)), Load<F32x4>(thresholds.values + phase + 4 * quad));
-    });
-    StoreCodes(dst + k, codes, keepsFourth);
+    vector(src + k, dst + k, phase, keepsFourth);
     phase += kSampleBlock;
-    if (phase == thresholds.period) phase = 0;
+    if (phase == period) phase = 0;
   };
   const auto scalarStep = [&](ptrdiff_t k) {
-    if (kScalarSteps && phase == thresholds.period) phase = 0;  // after vector steps, a tail never gets this far
-    const float threshold = thresholds.values[phase++];
-    if (!keepsFourth || k % 4 != 3) PutCode(dst + k, reduce(Bounded<Src, Dst>(GetValue(src + k)), threshold));
+    if (kScalarSteps && phase == period) phase = 0;  // after vector steps, a tail never gets this far
+    if (!keepsFourth || k % 4 != 3) scalar(src + k, dst + k, phase);
+    ++phase;
   };
   ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
+}
+
+// Gives each sample of some pixels, from (x, y) on, the code that reduce(value, threshold) returns.
+template <class Src, class Dst, class Reduce>
+[[gnu::noinline]] KROQW_FLATTEN void ReduceRun(const Request<Src, Dst>& request, ptrdiff_t x, ptrdiff_t y,
+                                               ptrdiff_t pixels, Thresholds thresholds, Reduce reduce) {
+  ForEachPeriodicSample(
+      request, x, y, pixels, thresholds.period,
+      [&](const Src* from, Dst* to, ptrdiff_t phase, bool keepsFourth) {
+        const auto codes = MakeArray<4>([&](auto quad) {
+          return reduce(Bounded<Src, Dst>(LoadValues<quad>(from)), Load<F32x4>(thresholds.values + phase + 4 * quad));
+        });
+        StoreCodes(to, codes, keepsFourth);
+      },
+      [&](const Src* from, Dst* to, ptrdiff_t phase) {
+        PutCode(to, reduce(Bounded<Src, Dst>(GetValue(from)), thresholds.values[phase]));
+      });
 }
 
 // At all the levels of a byte, a 16-bit level s with an offset c becomes the code floor((s + c) / 257): the level
@@ -136,27 +152,19 @@ inline void ToOffsets(const float* thresholds, ptrdiff_t count, uint16_t* offset
 template <class Src>
 [[gnu::noinline]] KROQW_FLATTEN void ReduceWordRun(const Request<Src, uint8_t>& request, ptrdiff_t x, ptrdiff_t y,
                                                    ptrdiff_t pixels, const uint16_t* offsets, ptrdiff_t period) {
-  const ptrdiff_t stride = request.layout.pixelStride;
-  const Src* src = request.src.Row(y) + x * stride;
-  uint8_t* dst = request.dst.Row(y) + x * stride;
-  const bool keepsFourth = request.layout == kAC4;
-  ptrdiff_t phase = 0;
-  const auto vectorStep = [&](ptrdiff_t k) {
-    const auto codes = MakeArray<2>([&](int half) {
-      const U16x8 levels = LevelsOfSamples(Load<Vec<Src>>(src + k + 8 * half));
-      return As<I16x8>(ByteOfLevel(levels, Load<U16x8>(offsets + phase + 8 * half)));
-    });
-    StoreSamples(dst + k, Narrow<uint8_t>(codes[0], codes[1]), keepsFourth);
-    phase += kSampleBlock;
-    if (phase == period) phase = 0;
-  };
-  const auto scalarStep = [&](ptrdiff_t k) {
-    const uint32_t level = Load<Src>(src + k) + kZeroLevel<Src>;
-    if (kScalarSteps && phase == period) phase = 0;  // after vector steps, a tail never gets this far
-    const uint32_t code = ByteOfLevel<uint32_t>(level, offsets[phase++]);
-    if (!keepsFourth || k % 4 != 3) Store(dst + k, static_cast<uint8_t>(code));
-  };
-  ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
+  ForEachPeriodicSample(
+      request, x, y, pixels, period,
+      [&](const Src* from, uint8_t* to, ptrdiff_t phase, bool keepsFourth) {
+        const auto codes = MakeArray<2>([&](int half) {
+          const U16x8 levels = LevelsOfSamples(Load<Vec<Src>>(from + 8 * half));
+          return As<I16x8>(ByteOfLevel(levels, Load<U16x8>(offsets + phase + 8 * half)));
+        });
+        StoreSamples(to, Narrow<uint8_t>(codes[0], codes[1]), keepsFourth);
+      },
+      [&](const Src* from, uint8_t* to, ptrdiff_t phase) {
+        const uint32_t level = Load<Src>(from) + kZeroLevel<Src>;
+        Store(to, static_cast<uint8_t>(ByteOfLevel<uint32_t>(level, offsets[phase])));
+      });
 }
 
 }  // namespace kroqw::dither
