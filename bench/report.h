@@ -25,7 +25,11 @@ class Report : public benchmark::BenchmarkReporter {
  private:
   using Figures = std::multimap<double, std::string>;  // with the export of each
 
+  // Adds the time of each row that is its twin's with noise, or with another method, over the twin's.
+  void AddVariants();
+
   ImageSize size_;
+  std::map<std::string, double> megapixels_;  // of each row, by its whole name
   std::map<std::string, std::map<std::string, Figures>> families_;
 };
 

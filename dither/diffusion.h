@@ -6,6 +6,7 @@
 #include "dither/noise.h"
 #include "dither/quantiser.h"
 #include "dither/request.h"
+#include "dither/samples.h"
 #include "dither/wavefront.h"
 
 namespace kroqw::dither {
@@ -49,8 +50,10 @@ struct ErrorDiffusionWeights {
 inline constexpr ErrorDiffusionWeights kJarvisJudiceNinkeWeights = {{7, 5, 3}, 1 / 48.f};
 inline constexpr ErrorDiffusionWeights kStuckiWeights = {{8, 4, 2}, 1 / 42.f};
 
-// The kernel of a wavefront whose cells hold values of type Value, int32_t or float.
-template <class Weights, class Value>
+// The kernel of a wavefront whose cells hold values of type Value, int32_t or float. With kNumbered, the codes are the
+// numbers of the levels, which holds for some conversions at all the levels of a byte, and the writes saturate them.
+// Without noise they need no masks: a value below black has no level above 0, and one from white on none below white.
+template <class Weights, class Value, bool kNumbered = false, bool kNoisy = true>
 struct DiffusionKernel {
   using Error = float;
   static constexpr int kReach = Weights::kReach;
@@ -65,29 +68,91 @@ struct DiffusionKernel {
 
   Outcome<float> operator()(auto errorAt, I32x4 sample, F32x4 threshold) const {
     const F32x4 value = weights.Gather(errorAt) + (std::is_integral_v<Value> ? ToFloat(sample) : As<F32x4>(sample));
-    const F32x4 level = quantiser.Level(value, threshold);
-    // NaN fails both tests, and so is black.
-    const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
     const auto where = [](I32x4 mask, F32x4 v) { return mask & As<I32x4>(v); };
-    // Noise can take a level past white.
-    const F32x4 shown =
-        As<F32x4>(where(isBetween, Min(level, Splat<F32x4>(white))) | where(isWhite, Splat<F32x4>(white)));
-    return {Truncate(shown * output.scale + output.bias), As<F32x4>(where(isBetween, value - level))};
+    if constexpr (kNumbered) {
+      // The level quantiser in parts. Values far beyond white, where the number would overflow, are white anyway, and
+      // NaN stays NaN, which is black.
+      const I32x4 number = Truncate((kNoisy ? value : Min(Splat<F32x4>(2 * white), value)) * quantiser.levelScale);
+      const F32x4 below = ToFloat(number) * quantiser.levelStep;
+      const F32x4 remainder = value - below;
+      const I32x4 goesUp = threshold < remainder;
+      const F32x4 up = Select(goesUp, Splat<F32x4>(quantiser.levelStep), F32x4{});
+      // Whole steps leave the remainder exact, and so the error too.
+      const F32x4 error = std::is_integral_v<Value> ? remainder - up : value - (below + up);
+      // NaN fails both tests, and so is black.
+      const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
+      const I32x4 code =
+          kNoisy ? (isBetween & (number - goesUp)) | As<I32x4>(As<U32x4>(isWhite) >> 24) : number - goesUp;  // 255
+      return {code, As<F32x4>(where(isBetween, error))};
+    } else {
+      const F32x4 level = quantiser.Level(value, threshold);
+      // NaN fails both tests, and so is black.
+      const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
+      // Noise can take a level past white.
+      const F32x4 shown =
+          As<F32x4>(where(isBetween, Min(level, Splat<F32x4>(white))) | where(isWhite, Splat<F32x4>(white)));
+      return {Truncate(shown * output.scale + output.bias), As<F32x4>(where(isBetween, value - level))};
+    }
   }
 };
 
-// Samples go to and from their lanes one by one, which serves every layout and touches no other channel.
-template <class T>
-void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> cells) {
-  using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
-#pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k, from += stride) cells[k] = Load<Bits>(from) + kZeroLevel<T>;
+// Whether a kernel may take its codes to be the numbers of its levels: at all 256 levels of a byte, for integer
+// samples, whose steps are whole, and for float samples where the codes round. A test shows it for every level in every
+// mode.
+template <class Src, class Dst>
+inline constexpr bool CodesAreLevelNumbers(int maxLevel, const OutputConversion& output) {
+  return sizeof(Dst) == 1 && maxLevel == kMaxCode<uint8_t> && (std::is_integral_v<Src> || output.bias != 0);
 }
 
+// Samples go to and from their cells one by one, which serves every layout and touches no other channel. Runs of one
+// channel alone move a vector at a time.
 template <class T>
-void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> cells) {
+void ReadValues(const uint8_t* from, ptrdiff_t stride, ptrdiff_t count, Cells<int32_t> values) {
+  using Bits = std::conditional_t<std::is_integral_v<T>, T, int32_t>;
+  const auto one = [&](ptrdiff_t k, ptrdiff_t cell) {
+    values.first[cell] = Load<Bits>(from + k * stride) + kZeroLevel<T>;
+  };
+  if (!values.FollowOneAnother()) {
 #pragma GCC unroll 8
-  for (ptrdiff_t k = 0; k < count; ++k, to += stride) Store(to, static_cast<T>(cells[k] - kZeroLevel<T>));
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k * kBandLines);
+  } else if (stride == sizeof(T)) {
+    constexpr int kQuads = std::is_integral_v<T> ? kLanes<T> / 4 : 1;
+    ForEachColumn<4 * kQuads>(
+        0, count,
+        [&](ptrdiff_t k) {
+          const auto samples = Load<Vec<std::make_unsigned_t<Bits>>>(from + k * sizeof(T));
+          Repeat<kQuads>(
+              [&](auto quad) { Store(&values[k + 4 * quad], As<I32x4>(Quad<quad>(samples ^ kZeroLevel<T>))); });
+        },
+        [&](ptrdiff_t k) { one(k, k); });
+  } else {
+#pragma GCC unroll 8
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k);
+  }
+}
+
+// Only codes that may leave the range of T need kSaturates, which costs a scalar write a fifth of its time.
+template <class T, bool kSaturates>
+void WriteCodes(uint8_t* to, ptrdiff_t stride, ptrdiff_t count, Cells<const int32_t> codes) {
+  const auto one = [&](ptrdiff_t k, ptrdiff_t cell) {
+    const int32_t code = codes.first[cell] - kZeroLevel<T>;
+    Store(to + k * stride, kSaturates ? Saturate<T>(code) : static_cast<T>(code));
+  };
+  if (!codes.FollowOneAnother()) {
+#pragma GCC unroll 8
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k * kBandLines);
+  } else if (stride == sizeof(T)) {
+    ForEachColumn<kSampleBlock>(
+        0, count,
+        [&](ptrdiff_t k) {
+          StoreCodes(reinterpret_cast<T*>(to) + k,
+                     MakeArray<4>([&](int quad) { return Load<I32x4>(&codes[k + 4 * quad]); }), false);
+        },
+        [&](ptrdiff_t k) { one(k, k); });
+  } else {
+#pragma GCC unroll 8
+    for (ptrdiff_t k = 0; k < count; ++k) one(k, k);
+  }
 }
 
 // The channels of a region as the lines of one wavefront. They lie one below the other, as it were, so that errors run
@@ -100,9 +165,9 @@ class ChannelLines {
     ptrdiff_t y;
   };
 
-  // `noise` may be null.
+  // `noise` may be null. The codes of the kernel may leave the range of Dst if `saturates`.
   template <class Src, class Dst>
-  ChannelLines(const Request<Src, Dst>& request, const ReduceBitsNoiseTables* noise)
+  ChannelLines(const Request<Src, Dst>& request, const ReduceBitsNoiseTables* noise, bool saturates)
       : src_{reinterpret_cast<const uint8_t*>(request.src.origin), request.src.step},
         dst_{reinterpret_cast<uint8_t*>(request.dst.origin), request.dst.step},
         srcBytes_(sizeof(Src)),
@@ -110,7 +175,7 @@ class ChannelLines {
         height_(request.size.height),
         layout_(request.layout),
         read_(ReadValues<Src>),
-        write_(WriteCodes<Dst>),
+        write_(saturates ? WriteCodes<Dst, true> : WriteCodes<Dst, false>),
         noise_(noise) {}
 
   ptrdiff_t Count() const { return height_ * layout_.processedChannels; }
@@ -120,22 +185,27 @@ class ChannelLines {
     return {src_.Row(y) + channel * srcBytes_, dst_.Row(y) + channel * dstBytes_, y};
   }
 
+  bool HasThresholds() const { return noise_ != nullptr; }
+  bool TakesRuns() const { return layout_.pixelStride == 1; }
+
   void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {
     const ptrdiff_t stride = layout_.pixelStride * srcBytes_;
     read_(line.src + x * stride, stride, count, values);
-    if (noise_) ReadNoise(*noise_, x, line.y, count, thresholds);
+    Prefetch(line.src + (x + count) * stride, stride);
+    if (noise_) noise_->Run(x, line.y, count, thresholds);
   }
 
   void Write(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<const int32_t> codes) const {
     const ptrdiff_t stride = layout_.pixelStride * dstBytes_;
     write_(line.dst + x * stride, stride, count, codes);
+    Prefetch(line.dst + (x + count) * stride, stride);
   }
 
  private:
-  [[gnu::noinline]] static void ReadNoise(const ReduceBitsNoiseTables& noise, ptrdiff_t x, ptrdiff_t y, ptrdiff_t count,
-                                          Cells<float> cells) {
-#pragma GCC unroll 4
-    for (ptrdiff_t k = 0; k < count; ++k) cells[k] = noise.At(x + k, y);
+  // The next strip of a line. The lines of a band lie far apart, too many for the processor to foresee them all.
+  static void Prefetch(const uint8_t* from, ptrdiff_t stride) {
+    constexpr int kCacheLine = 64;
+    for (ptrdiff_t k = 0; k < kStripSteps * stride; k += kCacheLine) _mm_prefetch(from + k, _MM_HINT_T0);
   }
 
   Plane<const uint8_t> src_;
@@ -143,7 +213,7 @@ class ChannelLines {
   ptrdiff_t srcBytes_, dstBytes_, height_;
   Layout layout_;
   decltype(&ReadValues<uint8_t>) read_;
-  decltype(&WriteCodes<uint8_t>) write_;
+  decltype(&WriteCodes<uint8_t, false>) write_;
   const ReduceBitsNoiseTables* noise_;
 };
 
@@ -159,9 +229,16 @@ void Diffuse(const Request<Src, Dst>& request, Weights weights, float black, Out
     noise->Build(ToFloat(50 - noiseLevel) * percent, ToFloat(50 + noiseLevel) * percent, width);
   }
 
-  const DiffusionKernel<Weights, Wide<Src>> kernel = {weights, quantiser, black, kWhite<Src>, output};
-  RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise), width,
-               request.buffer.template ErrorRows<float>(noiseLevel));
+  const auto run = [&](auto numbered, auto noisy) {
+    const DiffusionKernel<Weights, Wide<Src>, numbered, noisy> kernel = {weights, quantiser, black, kWhite<Src>,
+                                                                         output};
+    RunWavefront(kernel, quantiser.HalfStep(), ChannelLines(request, noise, numbered), width,
+                 request.buffer.template ErrorRows<float>(noiseLevel));
+  };
+  if (CodesAreLevelNumbers<Src, Dst>(request.maxLevel, output)) {
+    return noise ? run(std::true_type{}, std::true_type{}) : run(std::true_type{}, std::false_type{});
+  }
+  run(std::false_type{}, std::true_type{});
 }
 
 template <class Src, class Dst>

@@ -1,6 +1,8 @@
 // The noise that moves thresholds: a fixed pseudo-random pattern that repeats every 1024 columns and 512 rows.
 #pragma once
 
+#include <algorithm>
+
 #include "frame/simd/interleave.h"
 
 namespace kroqw::dither {
@@ -15,6 +17,19 @@ class ReduceBitsNoiseTables {
   void Build(float low, float high, ptrdiff_t width);
 
   float At(size_t x, size_t y) const { return *Find(x, y); }
+
+  // The values of `count` pixels from (x, y) on, to to[0], to[1] and so on.
+  void Run(ptrdiff_t x, ptrdiff_t y, ptrdiff_t count, auto to) const {
+    const uint16_t shift = static_cast<uint16_t>(2 * y % kPeriod);
+    for (ptrdiff_t done = 0; done < count;) {
+      const ptrdiff_t column = (x + done) % kPeriod, pixels = std::min(count - done, kPeriod - column);
+      const uint16_t* indices = &indices_[column];
+      // One at a time: a vector would only hand its places back to scalar loads.
+#pragma GCC unroll 4
+      for (ptrdiff_t k = 0; k < pixels; ++k) to[done + k] = values_[(indices[k] + shift) & (kPeriod - 1)];
+      done += pixels;
+    }
+  }
 
   // The 4 x 4 pixels from (x, y) on, a row to a vector.
   std::array<F32x4, 4> Tile(size_t x, size_t y) const {

@@ -40,9 +40,28 @@ inline void WithCodes(LevelQuantiser quantiser, int maxLevel, auto use) {
   use(ConvertedLevel<kOutput>{quantiser});
 }
 
+// Whether the codes of 16-bit samples can be found in 16-bit integers: at all 256 levels of a byte, when rounding to
+// nearest or upward. Rounding down or toward zero, a level can come out a code lower.
+template <class Src, class Dst>
+inline constexpr bool kHasWordRuns = sizeof(Src) == 2 && sizeof(Dst) == 1;
+
+inline bool TakesWordRuns(int maxLevel) {
+  const uint32_t rounding = GetSseControl() & kSseRounding;
+  return maxLevel == kMaxCode<uint8_t> && (rounding == RoundToNearest || rounding == RoundUp);
+}
+
 // Unlike every other method, this one first takes values to 0..1, and so rounds differently.
 template <class Src, class Dst>
 void ReduceBitsNone(const Request<Src, Dst>& request) {
+  if constexpr (kHasWordRuns<Src, Dst>) {
+    if (TakesWordRuns(request.maxLevel)) {
+      // Half a step of 257 is 128.5.
+      const auto offsets = MakeArray<kSampleBlock>([](int) { return OffsetOfThreshold(128.5f); });
+      for (ptrdiff_t y = 0; y < request.size.height; ++y)
+        ReduceWordRun(request, 0, y, request.size.width, offsets.data(), kSampleBlock);
+      return;
+    }
+  }
   const auto quantiser = LevelQuantiser::For<float>(request.maxLevel);
   const auto halves = MakeArray<kSampleBlock>([&](int) { return quantiser.HalfStep(); });
   WithCodes<Dst, kTruncating<float, Dst>>(quantiser, request.maxLevel, [&](auto toCode) {
@@ -80,6 +99,18 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
   for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
     const F32x4 thresholds = Load<F32x4>(BayerThresholdMatrix[matrixRow]) * quantiser.levelStep;
     for (int k = 0; k < kPeriod; k += 4 * stride) StoreForSamples(&rowThresholds[matrixRow][k], thresholds, stride);
+  }
+
+  if constexpr (kHasWordRuns<Src, Dst>) {
+    if (TakesWordRuns(request.maxLevel)) {
+      uint16_t offsets[4][kPeriod];
+      for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
+        for (int k = 0; k < kPeriod; ++k) offsets[matrixRow][k] = OffsetOfThreshold(rowThresholds[matrixRow][k]);
+      }
+      for (ptrdiff_t y = 0; y < request.size.height; ++y)
+        ReduceWordRun(request, 0, y, request.size.width, offsets[y % 4], kPeriod);
+      return;
+    }
   }
 
   WithCodes<Dst, kTruncating<Src, Dst>>(quantiser, request.maxLevel, [&](auto toCode) {
@@ -137,6 +168,22 @@ template <class Src, class Dst>
   noise.Build(ToFloat(-request.noiseLevel) * kHundredth, ToFloat(request.noiseLevel) * kHundredth, width);
 
   NoisyThresholds thresholds(noise, quantiser.levelStep, width, request.layout.pixelStride);
+  if constexpr (kHasWordRuns<Src, Dst>) {
+    // Other layouts would spend more on spreading the offsets to their samples than the integers save.
+    if (TakesWordRuns(request.maxLevel) && request.layout == kC1) {
+      alignas(kVectorBytes) uint16_t offsets[ReduceBitsNoiseTables::kPeriod];
+      for (ptrdiff_t y = 0; y < request.size.height; ++y) {
+        if (y % 4 == 0) thresholds.MakeRows(y);
+        for (ptrdiff_t x = 0; x < width; x += thresholds.RunPixels()) {
+          const ptrdiff_t count = Min(thresholds.RunPixels(), width - x);
+          const Thresholds run = thresholds.ForRun(x, y, count);
+          ToOffsets(run.values, Min(run.period, count * request.layout.pixelStride), offsets);
+          ReduceWordRun(request, x, y, count, offsets, run.period);
+        }
+      }
+      return;
+    }
+  }
   const auto reduce = [&](auto toCode) {
     for (ptrdiff_t y = 0; y < request.size.height; ++y) {
       if (y % 4 == 0) thresholds.MakeRows(y);

@@ -1,11 +1,12 @@
 // The order in which error diffusion visits pixels.
 //
 // A pixel needs the error of the one before it, and that takes some forty cycles to compute. So a band of sixteen lines
-// runs side by side, one to a lane, each just far enough behind the line above to find all its neighbours done:
+// runs side by side, one to a lane, each far enough behind the line above to find all its neighbours done, and one
+// column further still, so that a step waits only for the error to the left and not also for the one above and right:
 //
-//   line 0   . . . . . . x        x is the front; a step moves all of it one column on
-//   line 1   . . . . x
-//   line 2   . . x
+//   line 0   . . . . . . . . . x        x is the front; a step moves all of it one column on (Floyd-Steinberg)
+//   line 1   . . . . . . x
+//   line 2   . . . x
 //
 // Each pixel sees the very errors that it would if the lines were done one after another.
 //
@@ -19,29 +20,38 @@
 // And `Lines` are the pixels:
 //
 //   Count(), At(index)                          the lines from top to bottom, each a Line
-//   Read(line, x, count, samples, thresholds)   fills cells, but may leave the thresholds as they are
+//   HasThresholds()                             whether Read gives thresholds; if not, all are the one of the run
+//   TakesRuns()                                 whether Read and Write are quicker with cells that follow one another
+//   Read(line, x, count, samples, thresholds)   fills `count` Cells of a line from column x on, and thresholds
 //   Write(line, x, count, codes)
+//
+// Lines whose samples follow one another in memory read and write them as runs, and the wavefront turns those into its
+// diagonal and back by transposing blocks of 4 x 4. Other lines, and thresholds, which are looked up one by one, go
+// straight to their cells.
 #pragma once
 
 #include "frame/simd/arithmetic.h"
+#include "frame/simd/interleave.h"
 
 namespace kroqw::dither {
 
 inline constexpr int kBandVectors = 4, kBandLines = 4 * kBandVectors;
 inline constexpr int kStripSteps = 64;
 
+// The cells of one line in a strip, from some column on: one after another in a row, or one to a step.
+template <class T>
+struct Cells {
+  T* first;
+  ptrdiff_t stride = kBandLines;
+
+  T& operator[](ptrdiff_t k) const { return first[k * stride]; }
+  bool FollowOneAnother() const { return stride == 1; }
+};
+
 template <class Error>
 struct Outcome {
   I32x4 code;
   Vec<Error> error;
-};
-
-// The cells of one line in a strip, from some column on.
-template <class T>
-struct Cells {
-  T* first;
-
-  T& operator[](ptrdiff_t k) const { return first[k * kBandLines]; }
 };
 
 // A band, of which a strip of kStripSteps steps is held at a time.
@@ -72,18 +82,25 @@ class Wavefront {
           for (int k = 0; k < height; ++k) {
             const ptrdiff_t origin = start - kLag * k;
             const ptrdiff_t x = Max<ptrdiff_t>(origin, 0), count = Min(origin + steps, width_) - x;
-            if (count > 0) visit(band[k], x, count, (x - origin) * kBandLines + CellOf(k));
+            if (count > 0) visit(band[k], x, count, k, x - origin);
           }
         };
 
         const bool isInside = height == kBandLines && start >= kLag * (kBandLines - 1) && start + steps <= width_;
-        if (!isInside) Fill(cells_, kernel_.Outside());
-        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
-          lines.Read(line, x, count, Cells<int32_t>{cells_ + cell}, Cells<Error>{thresholds_ + cell});
+        const bool takesRuns = lines.TakesRuns();
+        const auto cellsOf = [&](int k, ptrdiff_t step) {
+          return takesRuns ? Cells<int32_t>{&rows_[k][step], 1}
+                           : Cells<int32_t>{cells_ + step * kBandLines + CellOf(k)};
+        };
+        if (!isInside) takesRuns ? Fill(rows_, kernel_.Outside()) : Fill(cells_, kernel_.Outside());
+        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
+          lines.Read(line, x, count, cellsOf(k, step), Cells<Error>{thresholds_ + step * kBandLines + CellOf(k)});
         });
+        if (takesRuns) ToFront(rows_, cells_, steps);
         Advance(start, steps);
-        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, ptrdiff_t cell) {
-          lines.Write(line, x, count, Cells<const int32_t>{cells_ + cell});
+        if (takesRuns) FromFront(cells_, rows_, steps);
+        forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
+          lines.Write(line, x, count, Cells<const int32_t>{cellsOf(k, step).first, cellsOf(k, step).stride});
         });
       }
     }
@@ -91,11 +108,11 @@ class Wavefront {
 
  private:
   static constexpr int kReach = Kernel::kReach;
-  static constexpr int kLag = kReach + 1;               // columns that a line is behind the one above
+  static constexpr int kLag = kReach + 2;               // columns that a line is behind the one above
   static constexpr int kHistory = kReach * (kLag + 1);  // steps since the farthest neighbour
   static constexpr int kCells = kStripSteps * kBandLines;
 
-  // Vector v has the lines v, v + 4, v + 8 and v + 12, so the lines above them are simply vector v - 1.
+  // Vector v of a step has the lines v, v + kBandVectors and so on, so the lines above them are simply vector v - 1.
   static constexpr int CellOf(int line) { return line % kBandVectors * 4 + line / kBandVectors; }
 
   // The errors of one step, from vector -kReach on.
@@ -104,6 +121,33 @@ class Wavefront {
   template <class T>
   static void Fill(T (&cells)[kCells], T value) {
     for (int k = 0; k < kCells; k += kLanes<T>) Store(cells + k, Splat<Vec<T>>(value));
+  }
+
+  template <class T>
+  static void Fill(T (&rows)[kBandLines][kStripSteps], T value) {
+    for (auto& row : rows) std::fill_n(row, kStripSteps, value);
+  }
+
+  // From the rows of the lines, where a line's cells follow one another, to the cells of the steps. Each 4 x 4 block is
+  // transposed once, and whole blocks are moved, since a row has room for them.
+  KROQW_FLATTEN static void ToFront(const int32_t (&rows)[kBandLines][kStripSteps], int32_t* cells, int steps) {
+    for (int step = 0; step < steps; step += 4) {
+      Repeat<kBandVectors>([&](int v) {
+        const auto block =
+            Interleave(MakeArray<4>([&](int m) { return Load<I32x4>(&rows[v + kBandVectors * m][step]); }));
+        Repeat<4>([&](int k) { Store(cells + (step + k) * kBandLines + 4 * v, block[k]); });
+      });
+    }
+  }
+
+  KROQW_FLATTEN static void FromFront(const int32_t* cells, int32_t (&rows)[kBandLines][kStripSteps], int steps) {
+    for (int step = 0; step < steps; step += 4) {
+      Repeat<kBandVectors>([&](int v) {
+        const auto block =
+            Interleave(MakeArray<4>([&](int k) { return Load<I32x4>(cells + (step + k) * kBandLines + 4 * v); }));
+        Repeat<4>([&](int m) { Store(&rows[v + kBandVectors * m][step], block[m]); });
+      });
+    }
   }
 
   // Turns the samples of the strip into codes. At its first step line 0 is in column `start`.
@@ -146,6 +190,7 @@ class Wavefront {
   Error* errorRows_;
   alignas(64) int32_t cells_[kCells];  // the bits of samples, and then their codes
   alignas(64) Error thresholds_[kCells];
+  alignas(64) int32_t rows_[kBandLines][kStripSteps];  // the samples and codes, line by line
   Front errors_[kHistory + kStripSteps];
 };
 

@@ -1,5 +1,9 @@
 // The exports against the methods in their plain form: one sample after another, from top left to bottom right.
+#include <cfenv>
+
+#include "dither/diffusion.h"
 #include "dither/noise.h"
+#include "dither/samples.h"
 #include "tests/dither/reduction.h"
 
 namespace kroqw::testing {
@@ -92,10 +96,9 @@ class Definition {
   std::vector<Row> errors_;  // of all rows so far, whatever their channel, with two zeros at either end
 };
 
-void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Random& random) {
+void ExpectAsDefined(const Export& row, Settings settings, const Image& input) {
+  const ImageSize size = input.size();
   Reduction call(row.name, settings, size);
-  Image input(row.src.type == k32f ? row.src.InRange({{-0.1, 1.1}}) : row.src, size);
-  input.Randomize(random);
   call.src.SetContents(input.Contents());
   ASSERT_EQ(call.Run(), StatusOk);
 
@@ -109,6 +112,12 @@ void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Rando
       }
     }
   }
+}
+
+void ExpectAsDefined(const Export& row, Settings settings, ImageSize size, Random& random) {
+  Image input(row.src.type == k32f ? row.src.InRange({{-0.1, 1.1}}) : row.src, size);
+  input.Randomize(random);
+  ExpectAsDefined(row, settings, input);
 }
 
 TEST(Reductions, GiveTheBytesOfTheirDefinitions) {
@@ -127,6 +136,92 @@ TEST(Reductions, GiveTheBytesOfTheirDefinitions) {
         ExpectAsDefined(row, {method, levels(), random.Between(1, 100)}, size, random);
       }
     }
+  }
+}
+
+// At all the levels of a byte, 16-bit samples take a short cut in integers in some rounding modes. This holds it to the
+// definition for every sample, at every place of the matrix, in every mode.
+TEST(Reductions, GiveTheBytesOfTheirDefinitionsForEverySixteenBitSampleAtAllLevels) {
+  constexpr int kTile = 4;  // a sample fills a tile, one pixel for each place of the matrix
+  constexpr int kSamples = 65536, kTilesInRow = 256;
+  const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+  for (const char* name : {"kroiReduceBits_16u8u_C1R/None", "kroiReduceBits_16s8u_C1R/None"}) {
+    const Export row = RowsOf("dither", name).at(0);
+    Image input(row.src, {kTilesInRow * kTile, kSamples / kTilesInRow * kTile});
+    for (int y = 0; y < input.size().height; ++y) {
+      for (int x = 0; x < input.size().width; ++x) {
+        const int level = y / kTile * kTilesInRow + x / kTile;
+        input.Set(0, x, y, row.src.type == k16s ? level - 32768 : level);
+      }
+    }
+    for (const int mode : modes) {
+      std::fesetround(mode);
+      for (const DitherType method : {DitherNone, DitherBayer}) ExpectAsDefined(row, {method, 256}, input);
+      std::fesetround(FE_TONEAREST);
+    }
+  }
+}
+
+// Where error diffusion takes its codes to be the numbers of its levels, the conversion must give just those, for every
+// level that the quantiser can choose, in every rounding mode.
+template <class Src>
+void ExpectCodesAreLevelNumbers(const dither::OutputConversion& output) {
+  using namespace dither;
+  static volatile int maxLevel = kMaxCode<uint8_t>;  // computed at run time, in the mode of the moment
+  for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    ASSERT_TRUE((dither::CodesAreLevelNumbers<Src, uint8_t>(maxLevel, output)));
+    const auto quantiser = LevelQuantiser::For<Src>(maxLevel);
+    for (int below = 0; below <= maxLevel; ++below) {
+      for (const bool goesUp : {false, true}) {
+        const float level = static_cast<float>(below) * quantiser.levelStep + (goesUp ? quantiser.levelStep : 0.f);
+        const int code = static_cast<int>(std::min(level, kWhite<Src>) * output.scale + output.bias);
+        ASSERT_EQ(code, std::min(below + goesUp, kMaxCode<uint8_t>))
+            << "mode " << mode << ", level " << below << " + " << goesUp;
+      }
+    }
+    std::fesetround(FE_TONEAREST);
+  }
+}
+
+TEST(Reductions, TakeTheNumbersOfLevelsForCodesOnlyWhereTheyAreTheSame) {
+  using namespace dither;
+  ExpectCodesAreLevelNumbers<uint8_t>(kRounding<uint8_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<uint16_t>(kRounding<uint16_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<int16_t>(kRounding<int16_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<float>(kRounding<float, uint8_t>);
+  ExpectCodesAreLevelNumbers<uint8_t>(kTruncating<uint8_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<uint16_t>(kTruncating<uint16_t, uint8_t>);
+  ExpectCodesAreLevelNumbers<int16_t>(kTruncating<int16_t, uint8_t>);
+  // Truncated, some float levels come out a code lower.
+  EXPECT_FALSE((CodesAreLevelNumbers<float, uint8_t>(255, kTruncating<float, uint8_t>)));
+  EXPECT_FALSE((CodesAreLevelNumbers<uint16_t, uint8_t>(254, kRounding<uint16_t, uint8_t>)));
+}
+
+// With noise, ordered dither has thresholds of every kind. Those between two whole numbers move the same whole
+// remainders up, so one of them and the whole number itself stand for all, with some beyond either end.
+TEST(Reductions, FindTheBytesOfSixteenBitLevelsInIntegersForEveryThreshold) {
+  using namespace dither;
+  static volatile int maxLevel = kMaxCode<uint8_t>;  // computed at run time, in the mode of the moment
+  std::vector<float> thresholds = {-1000, -1.25f, 258.5f, 1000};
+  for (int whole = -1; whole <= kWordStep; ++whole) thresholds.insert(thresholds.end(), {whole + 0.f, whole + 0.5f});
+  for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+    std::fesetround(mode);
+    const auto quantiser = LevelQuantiser::For<uint16_t>(maxLevel);
+    for (const float threshold : thresholds) {
+      const uint16_t offset = OffsetOfThreshold(threshold);
+      ASSERT_EQ(OffsetsOfThresholds(Splat<F32x4>(threshold), Splat<F32x4>(threshold))[7], offset) << threshold;
+      for (int first = 0; first < 65536; first += 8) {
+        const U16x8 levels = Splat<U16x8>(first) + U16x8{0, 1, 2, 3, 4, 5, 6, 7};
+        const U16x8 bytes = ByteOfLevel(levels, Splat<U16x8>(offset));
+        for (int k = 0; k < 8; ++k) {
+          const float level = quantiser.Level(static_cast<float>(first + k), threshold);
+          ASSERT_EQ(bytes[k], std::min(static_cast<int>(level) >> 8, kMaxCode<uint8_t>))
+              << "mode " << mode << ", level " << first + k << ", threshold " << threshold;
+        }
+      }
+    }
+    std::fesetround(FE_TONEAREST);
   }
 }
 
