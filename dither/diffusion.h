@@ -66,23 +66,40 @@ struct DiffusionKernel {
   // No sum of errors lifts this to black.
   int32_t Outside() const { return As<int32_t>(static_cast<Value>(-4 * white)); }
 
+  // Whether black <= value < white, in two integer operations. The bits of positive floats, read as unsigned, are in
+  // the order of the floats, and those of negative ones and of NaN lie beyond white's; SSE2 compares signed, so both
+  // sides are offset by 2^31. A value of -0 counts as below a black of 0, which only turns an error of -0 into 0.
+  I32x4 IsBetween(F32x4 value) const {
+    constexpr uint32_t kSignBit = 0x80000000;
+    const uint32_t from = As<uint32_t>(black), span = As<uint32_t>(white) - from;
+    return As<I32x4>(As<U32x4>(value) + (kSignBit - from)) < Splat<I32x4>(static_cast<int32_t>(kSignBit + span));
+  }
+
   Outcome<float> operator()(auto errorAt, I32x4 sample, F32x4 threshold) const {
     const F32x4 value = weights.Gather(errorAt) + (std::is_integral_v<Value> ? ToFloat(sample) : As<F32x4>(sample));
     const auto where = [](I32x4 mask, F32x4 v) { return mask & As<I32x4>(v); };
     if constexpr (kNumbered) {
-      // The level quantiser in parts. Values far beyond white, where the number would overflow, are white anyway, and
-      // NaN stays NaN, which is black.
-      const I32x4 number = Truncate((kNoisy ? value : Min(Splat<F32x4>(2 * white), value)) * quantiser.levelScale);
+      // The level quantiser in parts. Float values far beyond white, where the number would overflow, are white
+      // anyway, and NaN stays NaN, which is black. Integer values stay within a step of the range.
+      const bool isClamped = !kNoisy && !std::is_integral_v<Value>;
+      const I32x4 number = Truncate((isClamped ? Min(Splat<F32x4>(2 * white), value) : value) * quantiser.levelScale);
       const F32x4 below = ToFloat(number) * quantiser.levelStep;
       const F32x4 remainder = value - below;
       const I32x4 goesUp = threshold < remainder;
+      if constexpr (!kNoisy) {
+        // Both errors, and the mask of those kept, are ready by the time the comparison picks one, so that the path
+        // from one error to the next ends with the choice. Whole steps leave the remainder exact, and so the error too.
+        const F32x4 errorUp =
+            std::is_integral_v<Value> ? remainder - quantiser.levelStep : value - (below + quantiser.levelStep);
+        const I32x4 isBetween = IsBetween(value);
+        return {number - goesUp, As<F32x4>(Select(goesUp, where(isBetween, errorUp), where(isBetween, remainder)))};
+      }
       const F32x4 up = Select(goesUp, Splat<F32x4>(quantiser.levelStep), F32x4{});
       // Whole steps leave the remainder exact, and so the error too.
       const F32x4 error = std::is_integral_v<Value> ? remainder - up : value - (below + up);
       // NaN fails both tests, and so is black.
       const I32x4 isWhite = value >= white, isBetween = (value >= black) ^ isWhite;
-      const I32x4 code =
-          kNoisy ? (isBetween & (number - goesUp)) | As<I32x4>(As<U32x4>(isWhite) >> 24) : number - goesUp;  // 255
+      const I32x4 code = (isBetween & (number - goesUp)) | As<I32x4>(As<U32x4>(isWhite) >> 24);  // 255
       return {code, As<F32x4>(where(isBetween, error))};
     } else {
       const F32x4 level = quantiser.Level(value, threshold);
