@@ -202,7 +202,6 @@ class ChannelLines {
     return {src_.Row(y) + channel * srcBytes_, dst_.Row(y) + channel * dstBytes_, y};
   }
 
-  bool HasThresholds() const { return noise_ != nullptr; }
   bool TakesRuns() const { return layout_.pixelStride == 1; }
 
   void Read(const Line& line, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> values, Cells<float> thresholds) const {

@@ -79,7 +79,6 @@ struct BitLines {
   ptrdiff_t Count() const { return height; }
   Line At(ptrdiff_t y) const { return y; }
 
-  static bool HasThresholds() { return false; }
   static bool TakesRuns() { return false; }
 
   void Read(Line y, ptrdiff_t x, ptrdiff_t count, Cells<int32_t> samples, Cells<int32_t> /*thresholds*/) const {

@@ -104,9 +104,8 @@ void ReduceBitsOrdered(const Request<Src, Dst>& request) {
   if constexpr (kHasWordRuns<Src, Dst>) {
     if (TakesWordRuns(request.maxLevel)) {
       uint16_t offsets[4][kPeriod];
-      for (int matrixRow = 0; matrixRow < 4; ++matrixRow) {
-        for (int k = 0; k < kPeriod; ++k) offsets[matrixRow][k] = OffsetOfThreshold(rowThresholds[matrixRow][k]);
-      }
+      for (int matrixRow = 0; matrixRow < 4; ++matrixRow)
+        ToOffsets(rowThresholds[matrixRow], kPeriod, offsets[matrixRow]);
       for (ptrdiff_t y = 0; y < request.size.height; ++y)
         ReduceWordRun(request, 0, y, request.size.width, offsets[y % 4], kPeriod);
       return;

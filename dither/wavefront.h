@@ -20,9 +20,9 @@
 // And `Lines` are the pixels:
 //
 //   Count(), At(index)                          the lines from top to bottom, each a Line
-//   HasThresholds()                             whether Read gives thresholds; if not, all are the one of the run
 //   TakesRuns()                                 whether Read and Write are quicker with cells that follow one another
-//   Read(line, x, count, samples, thresholds)   fills `count` Cells of a line from column x on, and thresholds
+//   Read(line, x, count, samples, thresholds)   fills `count` Cells of a line from column x on; may leave the
+//                                               thresholds as they are
 //   Write(line, x, count, codes)
 //
 // Lines whose samples follow one another in memory read and write them as runs, and the wavefront turns those into its
@@ -100,7 +100,8 @@ class Wavefront {
         Advance(start, steps);
         if (takesRuns) FromFront(cells_, rows_, steps);
         forEachLine([&](const auto& line, ptrdiff_t x, ptrdiff_t count, int k, ptrdiff_t step) {
-          lines.Write(line, x, count, Cells<const int32_t>{cellsOf(k, step).first, cellsOf(k, step).stride});
+          const Cells<int32_t> codes = cellsOf(k, step);
+          lines.Write(line, x, count, Cells<const int32_t>{codes.first, codes.stride});
         });
       }
     }
