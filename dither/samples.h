@@ -87,9 +87,8 @@ inline void ForEachPeriodicSample(const Request<Src, Dst>& request, ptrdiff_t x,
     if (phase == period) phase = 0;
   };
   const auto scalarStep = [&](ptrdiff_t k) {
-    if (kScalarSteps && phase == period) phase = 0;  // after vector steps, a tail never gets this far
     if (!keepsFourth || k % 4 != 3) scalar(src + k, dst + k, phase);
-    ++phase;
+    if (++phase == period) phase = 0;
   };
   ForEachColumn<kSampleBlock>(0, pixels * stride, vectorStep, scalarStep);
 }
